@@ -1,0 +1,19 @@
+# pomku_add_test(<name> SOURCES ... LIBS ... [X11] [TIMEOUT s])
+# Each test folder builds one GoogleTest executable. Widget tests run offscreen;
+# tests marked X11 need a real X server (scripts/test runs ctest under Xvfb).
+function(pomku_add_test name)
+  cmake_parse_arguments(T "X11" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} pomku_qt_gtest_main GTest::gtest Qt6::Widgets)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  if(T_X11)
+    set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT ${T_TIMEOUT}
+      ENVIRONMENT "POMKU_SOURCE_DIR=${PROJECT_SOURCE_DIR};POMKU_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;POMKU_SOURCE_DIR=${PROJECT_SOURCE_DIR};POMKU_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  endif()
+endfunction()
