@@ -1,0 +1,65 @@
+#include "pop3/mail_table.h"
+
+#include <QtGlobal>
+
+namespace pop3 {
+
+void MailTable::create(int accounts)
+{
+    m_accounts = qMax(0, accounts);
+    m_capacity = kInitialCapacity;
+    m_entries = QVector<MailEntry>(m_accounts * m_capacity);
+    m_checkData = QVector<AccountCheckData>(m_accounts);
+}
+
+void MailTable::resizeAccounts(int accounts)
+{
+    accounts = qMax(0, accounts);
+    if (m_capacity == 0)
+        m_capacity = kInitialCapacity;
+    QVector<MailEntry> entries(accounts * m_capacity);
+    for (int a = 1; a <= qMin(accounts, m_accounts); ++a)
+        for (int m = 1; m <= m_capacity; ++m)
+            entries[(a - 1) * m_capacity + (m - 1)] = std::move(entry(m, a));
+    m_entries = std::move(entries);
+    m_checkData.resize(accounts);
+    m_accounts = accounts;
+}
+
+void MailTable::growTo(int count)
+{
+    if (count <= m_capacity)
+        return;
+    QVector<MailEntry> entries(m_accounts * count);
+    for (int a = 1; a <= m_accounts; ++a)
+        for (int m = 1; m <= m_capacity; ++m)
+            entries[(a - 1) * count + (m - 1)] = std::move(entry(m, a));
+    m_entries = std::move(entries);
+    m_capacity = count;
+}
+
+MailEntry &MailTable::entry(int m, int a)
+{
+    Q_ASSERT(contains(m, a));
+    return m_entries[(a - 1) * m_capacity + (m - 1)];
+}
+
+const MailEntry &MailTable::entry(int m, int a) const
+{
+    Q_ASSERT(contains(m, a));
+    return m_entries[(a - 1) * m_capacity + (m - 1)];
+}
+
+AccountCheckData &MailTable::check(int a)
+{
+    Q_ASSERT(a >= 1 && a <= m_accounts);
+    return m_checkData[a - 1];
+}
+
+const AccountCheckData &MailTable::check(int a) const
+{
+    Q_ASSERT(a >= 1 && a <= m_accounts);
+    return m_checkData[a - 1];
+}
+
+} // namespace pop3

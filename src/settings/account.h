@@ -1,0 +1,33 @@
+#pragma once
+// One POP3 account as stored under numbered keys. Accounts are numbered 1 to "accountno".
+
+#include <QString>
+
+namespace settings {
+
+struct Account {
+    QString Aname;             // display name
+    QString Hname;             // POP3 server host name
+    qint16 Portno = 110;       // server TCP port
+    QString Uname;             // user name sent with USER
+    QString Passw;             // plain in memory, encoded in the store
+    qint16 Check = 1;          // 1: takes part in mail checks
+    qint32 Scolor1 = 0;        // row text colour, 0x00BBGGRR
+    qint32 Scolor2 = 16777088; // row background colour, 0x00BBGGRR (FFFF80)
+    qint16 Wavmode = 0;        // 0 common sound, 1 own sound (Wavdir2_), 2 no sound
+    QString Wavdir2_;          // the account's own sound file
+    qint16 Alc = 1;            // 1: junk alchemy handles this account
+
+    bool operator==(const Account &) const = default;
+};
+
+Account clearadata();
+Account loadadata(int n);
+void saveadata(int n, const Account &account);
+// Removes account k of "accountno": later accounts move down one number.
+void deleteadata(int k);
+
+QString encodePassw(const QString &plain);
+QString decodePassw(const QString &encoded);
+
+} // namespace settings
