@@ -58,7 +58,7 @@ QString defaultValue(const QString &key, Program program)
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return QStringLiteral("0");
-        const int tppY = platform::twipsPerPixel();
+        const int tppY = platform::twipsPerPixelY();
         return QString::number(defaultZapoBottom(screen->geometry().height() * tppY, tppY));
     }
     const auto it = defaults().constFind(key);

@@ -67,7 +67,7 @@ TEST_F(GeneralSettingsTest, ZapoBottomDefaultIsHalfOfScreenPlusMascot)
     EXPECT_EQ(defaultZapoBottom(768 * 15, 15), 6690);
     const QScreen *screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    const int tpp = platform::twipsPerPixel();
+    const int tpp = platform::twipsPerPixelY();
     EXPECT_EQ(defaultValue(QStringLiteral("ZapoBottom"), Program::Checker),
               QString::number((screen->geometry().height() * tpp + 124 * tpp) / 2));
 }
