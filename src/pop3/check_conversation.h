@@ -20,7 +20,8 @@ public:
 
 private:
     void positiveReply(const QString &c);
-    void statDecision(const QString &c, QString &command);
+    // False when the reply did not hold both numbers (the error end has run).
+    bool statDecision(const QString &c, QString &command);
     void collectTop();
 
     CheckEngine &e;

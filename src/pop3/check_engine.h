@@ -23,7 +23,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace pop3 {
@@ -43,12 +42,9 @@ struct EngineOptions {
 class CheckEngine : public QObject {
     Q_OBJECT
 public:
-    using AccountLoader = std::function<settings::Account(int n)>;
-
-    // socket: the connection to use (a TcpPopSocket when null). loadAccount: loadadata.
+    // socket: the connection to use (a TcpPopSocket when null).
     CheckEngine(MailTable &mailTable, EngineHost &host, platform::Dialogs &dialogs,
-                std::unique_ptr<PopSocket> socket = nullptr, AccountLoader loadAccount = nullptr,
-                QObject *parent = nullptr);
+                std::unique_ptr<PopSocket> socket = nullptr, QObject *parent = nullptr);
     ~CheckEngine() override;
 
     EngineOptions options;
@@ -73,6 +69,12 @@ public:
     void ShowErrMsg(const QString &text);
     // The teardown after the reply to QUIT: box idle, socket closed, driver timer started.
     void teardown();
+    // The error end shared by the conversations: the text shown, QUIT, the driver timer.
+    // False when the run moved on to another connection while the box was open.
+    bool errorEnd(const QString &text, platform::Timer &driverTimer);
+    // Counts the connections opened; a handler that yielded compares it to see whether the
+    // run has moved on to another connection meanwhile.
+    quint64 connectionId() const { return m_connection; }
 
     // The timers of the list window; tests fire their ticks.
     platform::Timer checktimer{60000};
@@ -124,14 +126,16 @@ private:
     void receiveStep();
     void endOfCheck();
     void closeConnection();
+    void connectFailed(const QString &text);
+    void stopDrivers();
     Conversation &conversationOf(SockMode mode);
+    platform::Timer &driverTimerOf(SockMode mode);
     void checktimerTick();
     void timeuptimerTick();
     void closetimerTick();
 
     platform::Dialogs &m_dialogs;
     std::unique_ptr<PopSocket> m_socket;
-    AccountLoader m_loadAccount;
     platform::AnsiStreamDecoder m_decoder;
     quint64 m_connection = 0; // counts logons; a stale notification finds it changed
     qsizetype m_rcvScanned = 0;

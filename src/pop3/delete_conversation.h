@@ -19,6 +19,10 @@ public:
     static qint16 nextWanted(const CheckEngine &engine, int after);
 
 private:
+    void positiveReply(const QString &c);
+    // "DELE curMno"; curMno moves on to the next marked message, if any.
+    QString deleCommand();
+
     CheckEngine &e;
 };
 

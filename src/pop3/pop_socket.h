@@ -18,10 +18,12 @@ public:
     using QObject::QObject;
     ~PopSocket() override = default;
 
-    // Opens a new socket and starts a non-blocking connect to an IPv4 address (network byte
-    // order). Returns 0 when the connect is under way, else a WSA error code; on an error the
-    // socket is closed again. An open socket is closed first.
-    virtual int open(quint32 address, quint16 port) = 0;
+    // Creates a new non-blocking socket (an open one is closed first); 0 or a WSA code.
+    virtual int create() = 0;
+    // Starts the connect to an IPv4 address (network byte order): 0 when it is under way or
+    // done, else a WSA code and the socket is closed again. Its result comes with the Connect
+    // notification.
+    virtual int connectTo(quint32 address, quint16 port) = 0;
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
 
@@ -48,7 +50,8 @@ public:
     explicit TcpPopSocket(QObject *parent = nullptr);
     ~TcpPopSocket() override;
 
-    int open(quint32 address, quint16 port) override;
+    int create() override;
+    int connectTo(quint32 address, quint16 port) override;
     bool isOpen() const override { return m_fd >= 0; }
     void close() override;
     void select(SockEvent event) override;
