@@ -22,6 +22,7 @@ namespace hotkeys {
 
 class BasKey {
 public:
+    // `keys` and `dialogs` must outlive this object.
     BasKey(platform::GlobalKeys &keys, platform::Dialogs &dialogs, HotKeyCommands commands);
     ~BasKey();
     BasKey(const BasKey &) = delete;

@@ -44,6 +44,8 @@ X11GlobalKeys::X11GlobalKeys(xcb_connection_t *connection, xcb_window_t root)
 X11GlobalKeys::~X11GlobalKeys()
 {
     remove();
+    if (!QCoreApplication::instance())
+        return; // Qt's connection is gone, and the server dropped our grabs with it
     for (const Registration &registration : std::as_const(m_registrations))
         ungrab(registration.grabs);
     xcb_flush(m_connection);

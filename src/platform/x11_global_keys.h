@@ -16,7 +16,8 @@ namespace platform {
 
 class X11GlobalKeys : public GlobalKeys, private QAbstractNativeEventFilter {
 public:
-    // `connection` stays owned by the caller (normally Qt's own) and must outlive this object.
+    // `connection` stays owned by the caller (normally Qt's own, so destroy this object
+    // before the application object).
     X11GlobalKeys(xcb_connection_t *connection, xcb_window_t root);
     ~X11GlobalKeys() override;
 
