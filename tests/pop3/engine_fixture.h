@@ -157,9 +157,12 @@ protected:
         settings::saveadata(n, a);
     }
 
-    // Fires a step timer (one second in the program) as soon as it runs.
+    // Fires a step timer (one second in the program) as soon as the conversation has let go
+    // of its connection; while a reply to QUIT is still awaited the timer keeps its real second.
     void fireStepTimers()
     {
+        if (engine->socket().isOpen())
+            return;
         for (platform::Timer *t : {&engine->logontimer, &engine->retrtimer, &engine->deltimer})
             if (t->isEnabled())
                 t->fire();
