@@ -5,6 +5,7 @@
 #include "options/pickers.h"
 #include "platform/dialogs.h"
 #include "platform/single_instance.h"
+#include "platform/sound.h"
 #include "platform/ui_font.h"
 
 #include <QApplication>
@@ -19,8 +20,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("pomkuopt"));
 
     // A second editor ends silently; the first stays on the screen.
-    const platform::SingleInstance instance(QStringLiteral("pomkuopt"));
-    if (!instance.isOnlyInstance())
+    platform::SingleInstance instance(QStringLiteral("pomkuopt"));
+    if (!instance.acquire())
         return 0;
 
     QApplication::setFont(platform::japaneseUiFont());
@@ -29,7 +30,8 @@ int main(int argc, char **argv)
         QApplication::setWindowIcon(QIcon(icon));
 
     platform::QtDialogs dialogs;
-    options::QtFilePicker files{options::WavPlayer()};
+    platform::SystemSound sound;
+    options::QtFilePicker files([&sound](const QString &path) { sound.playAsync(path); });
     options::QtColorPicker colors;
     options::OptionServices services{dialogs, files, colors, [](const QString &path) {
                                          QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -11,11 +11,15 @@ SingleInstance::SingleInstance(const QString &programName)
     if (folder.isEmpty())
         folder = QDir::tempPath();
     QDir().mkpath(folder);
-    m_path = folder + u'/' + programName + QStringLiteral(".lock");
+    m_path = QDir(folder).filePath(programName + QStringLiteral(".lock"));
+}
+
+bool SingleInstance::acquire()
+{
+    if (m_lock && m_lock->isLocked())
+        return true;
     m_lock = std::make_unique<QLockFile>(m_path);
-    // A lock whose process is gone is stale at once; a living owner keeps it however old.
-    m_lock->setStaleLockTime(0);
-    m_owned = m_lock->tryLock(0);
+    return m_lock->tryLock(0);
 }
 
 } // namespace platform

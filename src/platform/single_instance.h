@@ -1,6 +1,6 @@
 #pragma once
-// "Does another instance of this program run?": a lock file in the user's runtime folder,
-// held for as long as the program runs. A lock left by a crashed instance is taken over.
+// "Is this program already running?": a lock file per program in the user's runtime
+// folder, released when the process ends, even by a crash.
 
 #include <QLockFile>
 #include <QString>
@@ -11,16 +11,14 @@ namespace platform {
 
 class SingleInstance {
 public:
-    // `programName` names the lock ("pomku", "pomkuopt"): one per program and user.
     explicit SingleInstance(const QString &programName);
-    // True when this is the only running instance; the lock is then held until destruction.
-    bool isOnlyInstance() const { return m_owned; }
+    // True when this process now holds the program's lock; false when another instance does.
+    bool acquire();
     QString lockFilePath() const { return m_path; }
 
 private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
-    bool m_owned = false;
 };
 
 } // namespace platform

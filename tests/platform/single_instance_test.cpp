@@ -1,36 +1,54 @@
 #include "platform/single_instance.h"
 
 #include <QFile>
-#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace {
+using namespace platform;
 
-TEST(SingleInstance, OnlyTheFirstHoldsTheLockAndAStaleOneIsTakenOver)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        auto first = std::make_unique<platform::SingleInstance>(QStringLiteral("pomkuopt"));
-        EXPECT_TRUE(first->isOnlyInstance());
-        EXPECT_EQ(first->lockFilePath(), dir.path() + QStringLiteral("/pomkuopt.lock"));
-        EXPECT_FALSE(platform::SingleInstance(QStringLiteral("pomkuopt")).isOnlyInstance());
-        EXPECT_TRUE(platform::SingleInstance(QStringLiteral("pomku")).isOnlyInstance()) << "one lock per program";
-        first.reset();
-        EXPECT_TRUE(platform::SingleInstance(QStringLiteral("pomkuopt")).isOnlyInstance());
+        m_old = qgetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
     }
-    // A crashed instance left its lock behind: its process is gone, so the lock is stale.
-    QFile stale(dir.path() + QStringLiteral("/pomkuopt.lock"));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("999999\npomkuopt\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-    EXPECT_TRUE(platform::SingleInstance(QStringLiteral("pomkuopt")).isOnlyInstance());
-    qputenv("XDG_RUNTIME_DIR", old);
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", m_old); }
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+TEST_F(SingleInstanceTest, SecondInstanceOfTheSameProgramIsRefused)
+{
+    SingleInstance first(QStringLiteral("pomku"));
+    ASSERT_TRUE(first.acquire());
+    EXPECT_TRUE(first.lockFilePath().startsWith(m_dir.path()));
+    SingleInstance second(QStringLiteral("pomku"));
+    EXPECT_FALSE(second.acquire());
+    SingleInstance editor(QStringLiteral("pomkuopt"));
+    EXPECT_TRUE(editor.acquire()) << "each program has its own lock";
 }
 
-} // namespace
+TEST_F(SingleInstanceTest, LockIsFreeAgainAfterTheHolderEnds)
+{
+    {
+        SingleInstance first(QStringLiteral("pomku"));
+        ASSERT_TRUE(first.acquire());
+    }
+    SingleInstance again(QStringLiteral("pomku"));
+    EXPECT_TRUE(again.acquire());
+}
+
+TEST_F(SingleInstanceTest, LockLeftByACrashedProcessIsTakenOver)
+{
+    SingleInstance probe(QStringLiteral("pomku"));
+    QFile stale(probe.lockFilePath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    // QLockFile's own format: pid, application name, host name. Pid 2^22-1 is not running.
+    stale.write("4194303\npomku\n");
+    stale.write(QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    EXPECT_TRUE(probe.acquire());
+}
