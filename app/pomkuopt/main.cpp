@@ -7,6 +7,7 @@
 #include "platform/single_instance.h"
 #include "platform/sound.h"
 #include "platform/ui_font.h"
+#include "platform/ui_language.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
         return 0;
 
     QApplication::setFont(platform::japaneseUiFont());
+    platform::useJapaneseUi(app);
     const QString icon = QStringLiteral(":/icons/pomkuopt.png");
     if (QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
