@@ -2,6 +2,7 @@
 
 #include "filter/junk_rules.h"
 #include "filter/rule_lines.h"
+#include "settings/list_files.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace {
-
-// The six lines the checker uses when the user has no filter file.
-const QString kDefaultFilterText = QStringLiteral(
-    "#[From、Subjectに日本語を含まないメール:JAPは日本語を示す予約語]\r\n"
-    "[From]<JAP,[Subject]<JAP\r\n"
-    "#[Subjectに'未承認'を含むメール:キーワードは''で括る]\r\n"
-    "[Subject]>'未承認'\r\n"
-    "#[Subjectに日本語を含まない添付ファイルのあるメール]\r\n"
-    "[Subject]<JAP,[Attach]>");
 
 std::vector<pop3::MailEntry> mailbox(int count)
 {
@@ -46,7 +38,7 @@ std::vector<pop3::MailEntry> mailbox(int count)
 void BM_FilterDefaultRules(benchmark::State &state)
 {
     const std::vector<pop3::MailEntry> mails = mailbox(int(state.range(0)));
-    const QStringList filterLines = filter::splitRuleLines(kDefaultFilterText);
+    const QStringList filterLines = filter::splitRuleLines(settings::defaultFilterText());
     const QStringList exemptLines = {QStringLiteral("boss@example.jp"), QStringLiteral("family@example.jp")};
     int junk = 0;
     for (auto _ : state) {
