@@ -27,9 +27,13 @@ int main(int argc, char **argv)
 
     QApplication::setFont(platform::japaneseUiFont());
     platform::useJapaneseUi(app);
-    const QString icon = QStringLiteral(":/icons/pomkuopt.png");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/pomkuopt_%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
 
     platform::QtDialogs dialogs;
     platform::SystemSound sound;
