@@ -364,6 +364,12 @@ TEST_F(CheckCycleTest, SilentServerIsGivenUpAtTheTimeupvalthSilentMinute)
     FakePop3Server second;
     second.messages = testsupport::numberedMails(1);
     server.greeting = FakeReply::silence();
+    int closedBeforeNext = -1;
+    second.script = [&](const QByteArray &command) -> std::optional<FakeReply> {
+        if (command.startsWith("USER"))
+            closedBeforeNext = server.disconnects;
+        return std::nullopt;
+    };
     engine->options.Timeupval = 2;
     addAccount(1, server.port());
     addAccount(2, second.port());
@@ -387,7 +393,7 @@ TEST_F(CheckCycleTest, SilentServerIsGivenUpAtTheTimeupvalthSilentMinute)
 
     ASSERT_TRUE(run([&] { return host.checkEnds == 1; }));
     EXPECT_EQ(table.check(2).mailCount, 1);
-    EXPECT_EQ(server.disconnects, 1) << "the abandoned connection is closed before the next opens";
+    EXPECT_EQ(closedBeforeNext, 1) << "the abandoned connection is closed before the next opens";
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
