@@ -60,7 +60,7 @@ void drawHeadBack(QPainter &p, QPoint faceOrigin, HeadTurn turn)
 {
     const HeadFrame h{faceOrigin, turn};
     // The back of the hair: a round bob that reaches the nape.
-    const QPainterPath back = side(h, "M -10.5 -2 C -12 -14 -3 -18.5 7.5 -18.5 C 18 -18.5 27 -14 25.5 -2 "
+    const QPainterPath back = side(h, "M -10.5 -2 C -11.5 -12 -3 -16.5 7.5 -16.5 C 18 -16.5 26.5 -12 25.5 -2 "
                                       "C 26.5 8 25.5 17 23 24 C 18 26 -3 26 -8 24 C -10.5 17 -11.5 8 -10.5 -2 Z",
                                    -0.5);
     fillShape(p, back, ink::hairBack, ink::line);
@@ -290,12 +290,13 @@ void drawFace(QPainter &p, QPoint faceOrigin, HeadTurn turn, Face face)
         }, key);
         break;
     case Face::Focus:
+        // Eyes lowered, gathering the power of the alchemy.
         drawPixels(p, o + QPoint(0, 5), {
             "................",
-            "KKK..........KKK",
-            "...KKK....KKK...",
+            "................",
             ".KKKKK....KKKKK.",
-            ".Kippi....ippiK.",
+            ".KKKKK....KKKKK.",
+            ".ippji....ippji.",
             "..jjj......jjj..",
             "................",
             "bb............bb",

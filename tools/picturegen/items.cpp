@@ -78,10 +78,10 @@ void february(QPainter &p)
     fillShape(p, front, ink::wood, ink::line);
     fillInside(p, front, shape("M 0 11 L 29 11 L 29 14 L 0 14 Z"), ink::woodShade);
     fillShape(p, shape("M 1.5 5.8 L 27.5 5.8 L 27.5 7.6 L 1.5 7.6 Z"), QColor(220, 170, 110), ink::line, 0.8);
-    // The character for good fortune, simplified to a red square seal.
-    fillShape(p, shape("M 12.3 8.6 L 16.7 8.6 L 16.7 12 L 12.3 12 Z"), ink::red, ink::line, 0.7);
-    dot(p, 14, 9, ink::paper, 1, 2);
-    dot(p, 13, 10, ink::paper, 3, 1);
+    strokePath(p, shape("M 5 9.5 C 9 9 12 10.2 16 9.6 M 14 11.6 C 18 11 21 12 24.5 11.4"), ink::woodShade, 0.7);
+    // A small red paper charm tied to the front.
+    fillShape(p, shape("M 12.8 8.4 L 16.2 8.4 L 16.2 12.2 L 12.8 12.2 Z"), ink::paper, ink::line, 0.7);
+    dot(p, 14, 9, ink::red, 1, 3);
 }
 
 void drawDoll(QPainter &p, qreal cx, const QColor &robe, const QColor &robeShade, bool empress)
@@ -135,21 +135,26 @@ void march(QPainter &p)
 
 void april(QPainter &p)
 {
-    // A painted egg with a face, sitting in a woven nest.
+    // A painted egg with a face and little wings, sitting in a woven nest.
     const QPainterPath back = shape("M 1 13 C 1 11 4 10.5 11 10.5 C 18 10.5 21 11 21 13 L 21 14 L 1 14 Z");
     fillShape(p, back, ink::woodShade, ink::line);
-    const QPainterPath egg = shape("M 11 1 C 15.5 1 17.5 7 17.5 11 C 17.5 15 14.5 17 11 17 C 7.5 17 4.5 15 4.5 11 "
-                                   "C 4.5 7 6.5 1 11 1 Z");
+    const QPainterPath egg = shape("M 11 0.8 C 15.5 0.8 17.8 6.5 17.8 10.5 C 17.8 14.5 14.5 16.5 11 16.5 "
+                                   "C 7.5 16.5 4.2 14.5 4.2 10.5 C 4.2 6.5 6.5 0.8 11 0.8 Z");
     fillShape(p, egg, QColor(255, 246, 214), ink::line);
-    fillInside(p, egg, shape("M 0 6 L 22 6 L 22 8 L 0 8 Z"), QColor(160, 200, 240));
-    fillInside(p, egg, shape("M 0 9 C 5 10.5 8 8 11 9.5 C 14 11 17 8.5 22 9.5 L 22 10.5 C 17 9.5 14 12 11 10.5 "
-                             "C 8 9 5 11.5 0 10 Z"),
-               QColor(240, 170, 190));
-    dot(p, 8, 12, ink::line, 1, 2);
-    dot(p, 13, 12, ink::line, 1, 2);
-    dot(p, 10, 14, ink::line, 2, 1);
-    dot(p, 6, 13, ink::blush, 1, 1);
-    dot(p, 15, 13, ink::blush, 1, 1);
+    fillInside(p, egg, shape("M 0 3.2 C 5 5 8 2.6 11 4 C 14 5.4 17 3 22 4.4 L 22 5.8 C 17 4.4 14 6.8 11 5.4 "
+                             "C 8 4 5 6.4 0 4.6 Z"),
+               QColor(240, 150, 176));
+    fillInside(p, egg, shape("M 0 6.6 L 22 6.6 L 22 7.6 L 0 7.6 Z"), QColor(140, 190, 240));
+    // Wings at the sides.
+    fillShape(p, shape("M 4.6 10 C 2.6 9.5 1.6 11 2.2 12.5 C 3.2 12.5 4.2 12 4.8 11.5 Z"), QColor(255, 236, 190),
+              ink::line, 0.8);
+    fillShape(p, shape("M 17.4 10 C 19.4 9.5 20.4 11 19.8 12.5 C 18.8 12.5 17.8 12 17.2 11.5 Z"), QColor(255, 236, 190),
+              ink::line, 0.8);
+    dot(p, 8, 9, ink::line, 1, 2);
+    dot(p, 13, 9, ink::line, 1, 2);
+    fillShape(p, shape("M 9.8 11 L 12.2 11 L 11 12.6 Z"), ink::orange, ink::line, 0.6);
+    dot(p, 6, 11, ink::blush, 1, 1);
+    dot(p, 15, 11, ink::blush, 1, 1);
     const QPainterPath nest = shape("M 0.5 13.5 C 3 12.5 19 12.5 21.5 13.5 C 21.5 18 17 20.5 11 20.5 C 5 20.5 0.5 18 0.5 13.5 Z");
     fillShape(p, nest, ink::wood, ink::line);
     strokePath(p, shape("M 2 15 C 7 16.5 15 16.5 20 15 M 3 17.5 C 8 19 14 19 19 17.5"), ink::woodShade, 0.8);
@@ -220,49 +225,59 @@ void june(QPainter &p)
 
 void july(QPainter &p)
 {
-    // A bamboo branch with leaves, paper wishes and a paper chain.
-    const QPainterPath stalk = shape("M 23 66.5 C 22 50 20.5 32 17.5 14 C 16.8 9 16 4 16 1 L 18 1 "
-                                     "C 18.5 5 19.5 10 20.2 14 C 23.5 32 25 50 26 66.5 Z");
-    fillShape(p, stalk, QColor(120, 180, 80), ink::line);
-    for (qreal y : {20.0, 38.0, 54.0})
-        strokePath(p, pathFromText(QStringLiteral("M %1 %2 L %3 %2").arg(18 + (y - 14) * 0.14).arg(y).arg(21.5 + (y - 14) * 0.1)),
+    // A bamboo branch full of leaves, with paper wishes and a paper chain.
+    const QPainterPath stalk = shape("M 21.5 66.5 C 21 50 19.5 32 16.8 14 C 16.2 9 15.6 4 15.6 0.8 L 18.2 0.8 "
+                                     "C 18.6 5 19.4 10 20.2 14 C 23 32 24.6 50 25 66.5 Z");
+    fillShape(p, stalk, QColor(130, 186, 86), ink::line);
+    fillInside(p, stalk, shape("M 21 0 L 30 0 L 30 70 L 21.6 70 C 22 50 20.5 30 18 10 Z"), QColor(100, 158, 66));
+    for (qreal y : {9.0, 22.0, 36.0, 50.0})
+        strokePath(p, pathFromText(QStringLiteral("M %1 %2 L %3 %2").arg(16.2 + (y - 2) * 0.09).arg(y).arg(19.0 + (y - 2) * 0.09)),
                    ink::greenShade, 0.9);
-    // Twigs and leaves.
-    const char *twigs[] = {"M 18.5 12 C 14 10 9 11 5 14", "M 19.5 22 C 24 19 28 18.5 32 20",
-                           "M 21 34 C 16 32 10 33 4 37", "M 22.5 46 C 26 44 29.5 44 33 46"};
+    // Twigs, alternating sides, each ending in a spray of long leaves.
+    const char *twigs[] = {"M 17 8 C 13 7 9 8 5.5 10.5",  "M 18.5 17 C 22.5 15 26.5 14.5 30 15.5",
+                           "M 19.8 29 C 15 27.5 10 28.5 5 31.5", "M 21.6 41 C 25 39.5 28.5 39.5 31.5 41",
+                           "M 22.6 53 C 19 52 15 52.5 11 54.5"};
     for (const char *t : twigs)
-        strokePath(p, shape(t), QColor(100, 150, 60), 1.6);
-    const char *leaves[] = {
-        "M 5 14 C 3 11 0.5 11 0.5 11 C 1.5 14 3 15.5 5 14 Z",
-        "M 10 11.3 C 9 8 6.5 6.5 6 6.5 C 6 9.5 7.5 11.5 10 11.3 Z",
-        "M 32 20 C 33.5 17.5 33.5 15 33.5 15 C 30.5 16 29.5 18 32 20 Z",
-        "M 27 18.8 C 27 15.5 25 13.5 24.5 13.5 C 23.8 16 24.5 18 27 18.8 Z",
-        "M 4 37 C 1.5 35 0.5 32.5 0.5 32.5 C 3.5 32.5 5 34.5 4 37 Z",
-        "M 10.5 33.3 C 9.5 30 7.5 28.5 7 28.5 C 6.8 31.5 8 33.2 10.5 33.3 Z",
-        "M 33 46 C 33.5 43 33 41 33 41 C 30.5 42.5 30 44.5 33 46 Z",
-        "M 17.5 4 C 14.5 2.5 12 3 12 3 C 13 5.5 15 6 17.5 4 Z",
-    };
-    for (const char *l : leaves)
-        fillShape(p, shape(l), ink::green, ink::line, 0.8);
+        strokePath(p, shape(t), QColor(110, 160, 70), 1.4);
+    struct Leaf { qreal x, y, angle; };
+    const Leaf leaves[] = {{7, 10, 195}, {9, 8.6, 235}, {7, 11, 150},
+                           {28.5, 15.2, -15}, {27.5, 14.8, -60}, {28.5, 16, 35},
+                           {6.5, 31, 195}, {8.5, 29.6, 240}, {6.5, 32, 150},
+                           {30, 40.8, -15}, {29, 40.2, -60}, {30, 41.6, 35},
+                           {12.5, 54, 195}, {14.5, 53, 240}, {12.5, 55, 150},
+                           {16.8, 3, 215}, {17.2, 2.5, -40}};
+    for (const auto &leaf : leaves) {
+        p.save();
+        p.translate(leaf.x, leaf.y);
+        p.rotate(leaf.angle);
+        const QPainterPath blade = shape("M 0 0 C 2.5 -2.6 6.5 -2.4 9 0 C 6.5 2.2 2.5 2.4 0 0 Z");
+        fillShape(p, blade, ink::green, ink::line, 0.8);
+        fillInside(p, blade, shape("M 0 0 L 10 0 L 10 3 L 0 3 Z"), QColor(56, 136, 60));
+        p.restore();
+    }
     // Paper wishes hanging from the twigs.
     struct Slip { qreal x, y; QColor colour; };
-    const Slip slips[] = {{7, 13, QColor(240, 90, 90)},   {27, 20, QColor(90, 150, 230)},
-                          {13, 33.5, QColor(250, 210, 80)}, {5, 36.5, QColor(170, 120, 220)},
-                          {29, 45, QColor(240, 150, 60)}};
+    const Slip slips[] = {{9, 9.5, QColor(240, 90, 90)},     {26, 15, QColor(90, 150, 230)},
+                          {13, 28.8, QColor(250, 210, 80)},  {7.5, 30.8, QColor(170, 120, 220)},
+                          {27.5, 39.8, QColor(240, 150, 60)}, {16, 53, QColor(120, 200, 140)}};
     for (const auto &s : slips) {
         const QPainterPath slip = pathFromText(QStringLiteral("M %1 %2 L %3 %2 L %3 %4 L %1 %4 Z")
                                                    .arg(s.x - 1.8).arg(s.y).arg(s.x + 1.8).arg(s.y + 9));
         fillShape(p, slip, s.colour, ink::line, 0.8);
-        dot(p, int(s.x), int(s.y) + 2, ink::lineSoft, 1, 1);
-        dot(p, int(s.x), int(s.y) + 4, ink::lineSoft, 1, 1);
-        dot(p, int(s.x), int(s.y) + 6, ink::lineSoft, 1, 1);
+        for (int row : {2, 4, 6})
+            dot(p, int(s.x), int(s.y) + row, ink::lineSoft, 1, 1);
     }
-    // A paper chain across the lower twig.
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath link;
-        link.addEllipse(QPointF(23.5 + i * 2.6, 50.5 + i * 1.4), 1.6, 1.1);
-        strokePath(p, link, i % 2 ? ink::gold : ink::red, 1.1);
+    // A paper star hanging under the middle twig.
+    strokePath(p, shape("M 28.5 41 L 28.5 44"), ink::line, 0.8);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const qreal r = i % 2 ? 1.6 : 3.6;
+        const QPointF pt(28.5 + r * std::cos(a), 47.5 + r * std::sin(a));
+        i ? star.lineTo(pt) : star.moveTo(pt);
     }
+    star.closeSubpath();
+    fillShape(p, star, ink::gold, ink::line, 0.8);
 }
 
 void august(QPainter &p)
@@ -320,28 +335,32 @@ void october(QPainter &p)
 
 void november(QPainter &p)
 {
-    // A plump turkey with its tail fanned out.
-    const QColor bands[] = {QColor(200, 70, 50), QColor(240, 160, 50), QColor(140, 90, 50)};
-    for (int i = 0; i < 3; ++i) {
-        const qreal r = 10 - i * 2.2;
-        QPainterPath fan;
-        fan.moveTo(12, 12);
-        fan.arcTo(QRectF(12 - r, 12 - r, 2 * r, 2 * r), 10, 160);
-        fan.closeSubpath();
-        fillShape(p, fan, bands[i], ink::line, 0.8);
+    // A round turkey seen from the front, its tail fanned out in bands of colour.
+    const QColor feathers[] = {QColor(200, 70, 50), QColor(240, 160, 50), QColor(150, 96, 56)};
+    for (int i = 0; i < 7; ++i) {
+        const qreal a = 180 + 12 + i * 26.0;
+        p.save();
+        p.translate(11, 12.5);
+        p.rotate(a);
+        const QPainterPath feather = shape("M 0 -2.4 C 4 -4.2 9.2 -3.6 10.4 0 C 9.2 3.6 4 4.2 0 2.4 Z");
+        fillShape(p, feather, feathers[i % 3], ink::line, 0.8);
+        fillInside(p, feather, shape("M 8.4 -5 L 12 -5 L 12 5 L 8.4 5 Z"), QColor(250, 236, 200));
+        p.restore();
     }
-    const QPainterPath body = ellipse(11, 14.5, 6.5, 5);
+    const QPainterPath body = ellipse(11, 15, 5, 4.6);
     fillShape(p, body, QColor(150, 96, 56), ink::line);
-    fillInside(p, body, ellipse(9.5, 16, 4, 3), QColor(120, 74, 42));
+    fillInside(p, body, ellipse(11, 17.6, 5, 2.6), QColor(120, 74, 42));
     // Legs.
-    fillPlain(p, shape("M 8 19 L 9 19 L 9 20.5 L 8 20.5 Z"), QColor(230, 150, 40));
-    fillPlain(p, shape("M 13 19 L 14 19 L 14 20.5 L 13 20.5 Z"), QColor(230, 150, 40));
-    // Head and neck to the right.
-    const QPainterPath neck = shape("M 14 12 C 15 9 16 7 18 7 C 20 7 20.5 9 19.5 11 C 18.5 13 17 14 16 14.5 Z");
-    fillShape(p, neck, QColor(150, 96, 56), ink::line);
-    fillShape(p, shape("M 19.5 8.5 L 21.8 9.3 L 19.6 10 Z"), ink::gold, ink::line, 0.6);
-    fillShape(p, shape("M 19.3 10 C 20.3 11 20.3 12.5 19.5 13 C 18.8 12.2 18.6 11 19.3 10 Z"), ink::red, ink::line, 0.6);
-    dot(p, 18, 8, ink::line);
+    fillPlain(p, shape("M 8.5 19.4 L 9.6 19.4 L 9.6 20.8 L 8.5 20.8 Z"), QColor(230, 150, 40));
+    fillPlain(p, shape("M 12.4 19.4 L 13.5 19.4 L 13.5 20.8 L 12.4 20.8 Z"), QColor(230, 150, 40));
+    // Head with beak and red snood.
+    const QPainterPath head = ellipse(11, 9.5, 2.8, 2.8);
+    fillShape(p, head, QColor(196, 160, 130), ink::line);
+    fillShape(p, shape("M 10 10.3 L 12 10.3 L 11 12 Z"), ink::gold, ink::line, 0.6);
+    fillShape(p, shape("M 11.7 11 C 13.2 11.8 13.2 13.8 12.2 14.4 C 11.4 13.8 11.2 12.2 11.7 11 Z"), ink::red,
+              ink::line, 0.6);
+    dot(p, 9, 8, ink::line);
+    dot(p, 12, 8, ink::line);
 }
 
 void december(QPainter &p)

@@ -19,7 +19,7 @@ inline const QColor tongue{240, 128, 118};
 
 inline const QColor hair{214, 116, 58};
 inline const QColor hairShade{168, 78, 40};
-inline const QColor hairBack{190, 94, 48};
+inline const QColor hairBack{196, 100, 52};
 inline const QColor hairLight{246, 170, 104};
 
 inline const QColor iris{40, 140, 132};

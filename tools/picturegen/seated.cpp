@@ -95,7 +95,7 @@ void drawStrap(QPainter &p)
 void drawSleeve(QPainter &p, const char *sleeveText, const char *cuffText)
 {
     const QPainterPath sleeve = shape(sleeveText);
-    fillShape(p, sleeve, ink::coat, ink::line);
+    fillShape(p, sleeve, ink::coat, ink::line, 1.3);
     fillInside(p, sleeve, sleeve.translated(1.5, 1.5), ink::coatShade);
     fillInside(p, sleeve, sleeve.translated(-0.6, -0.8), ink::coat);
     if (cuffText)

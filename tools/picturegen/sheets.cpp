@@ -99,8 +99,13 @@ QImage contactSheet(const QList<Picture> &set)
     struct Placed { QPoint at; const Picture *picture; };
     QList<Placed> placed;
     int x = gap, y = gap, rowHeight = 0;
+    // Program icons above 32 pixels are big enough at their own size.
+    auto factorFor = [&](const QImage &image) {
+        const bool largeIcon = image.hasAlphaChannel() && image.width() > 32;
+        return largeIcon ? 1 : factor;
+    };
     for (const auto &picture : set) {
-        const QSize size = picture.image.size() * factor;
+        const QSize size = picture.image.size() * factorFor(picture.image);
         const int width = std::max(size.width(), 120);
         if (x + width > pageWidth - gap) {
             x = gap;
@@ -120,14 +125,15 @@ QImage contactSheet(const QList<Picture> &set)
         label(p, item.at + QPoint(0, 13),
               QStringLiteral("%1 %2x%3").arg(name).arg(item.picture->image.width()).arg(item.picture->image.height()));
         const QImage &image = item.picture->image;
+        const int f = factorFor(image);
         if (image.hasAlphaChannel()) {
             // Real transparency: show it on both a light and a dark ground.
-            const QSize s = image.size() * factor;
+            const QSize s = image.size() * f;
             p.fillRect(QRect(item.at + QPoint(0, labelHeight), QSize(s.width() / 2, s.height())), desktopLight);
             p.fillRect(QRect(item.at + QPoint(s.width() / 2, labelHeight), QSize(s.width() - s.width() / 2, s.height())),
                        desktopDark);
         }
-        p.drawImage(item.at + QPoint(0, labelHeight), enlarged(image, factor));
+        p.drawImage(item.at + QPoint(0, labelHeight), enlarged(image, f));
     }
     return page;
 }
@@ -182,10 +188,34 @@ QImage compositionSheet(const QList<Picture> &set)
                       composeWindow(pictures, QStringLiteral("pic_zapo3_4"), {},
                                     {{QStringLiteral("pic_zapo2_0"), QPoint(13, 20), QSize(16, 20)}})});
 
+    // The balloons where the mascot shows them: left edge d twips left of the window.
+    struct Talk { QString frame; QList<PieceAt> pieces; int balloon; int twips; };
+    const QList<Talk> talks = {
+        {QStringLiteral("pic_zapo3_4"), {{QStringLiteral("pic_zapo2_0"), QPoint(13, 20), QSize(16, 20)}}, 0, 710},
+        {QStringLiteral("pic_zapo_0"), {faceN(2)}, 1, 300},
+        {QStringLiteral("pic_zapo_0"), {faceN(3)}, 2, 300},
+        {QStringLiteral("pic_zapo_0"), {talk}, 3, 770},
+        {QStringLiteral("pic_zapo_0"), {talk}, 4, 770},
+        {QStringLiteral("pic_zapo2_3"), {talk}, 5, 770},
+        {QStringLiteral("pic_zapo_12"), {}, 6, 100},
+    };
+    for (const auto &t : talks) {
+        const QImage mascot = composeWindow(pictures, t.frame, {}, t.pieces);
+        const QImage words = cutOut(pictures.value(QStringLiteral("pic_wd_%1").arg(t.balloon)));
+        const int shift = (t.twips + 7) / 15;
+        QImage scene(mascot.width() + shift, mascot.height(), QImage::Format_ARGB32);
+        scene.fill(Qt::transparent);
+        QPainter sp(&scene);
+        sp.drawImage(QPoint(shift, 0), mascot);
+        sp.drawImage(QPoint(0, 0), words);
+        sp.end();
+        shown.append({QStringLiteral("balloon %1").arg(t.balloon), scene});
+    }
+
     const int factor = 3;
-    const int cellW = 77 * factor + 16;
+    const int cellW = (77 + 52) * factor + 16;
     const int cellH = 152 * factor + 30;
-    const int columns = 7;
+    const int columns = 5;
     const int rows = int((shown.size() + columns - 1) / columns);
     QImage page(columns * cellW + 16, rows * cellH + 16 + 160, QImage::Format_RGB32);
     page.fill(pageColour);
