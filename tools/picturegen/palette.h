@@ -29,6 +29,7 @@ inline const QColor white{255, 255, 255};
 
 inline const QColor coat{52, 72, 132};
 inline const QColor coatShade{36, 50, 98};
+inline const QColor coatBody{44, 62, 116};
 inline const QColor coatLight{78, 104, 170};
 inline const QColor cuff{240, 232, 210};
 inline const QColor cuffShade{200, 188, 160};

@@ -42,6 +42,7 @@ void drawLowerBody(QPainter &p)
 
     const QPainterPath coat = coatShape();
     fillShape(p, coat, ink::coat, ink::line);
+    fillInside(p, coat, shape("M 0 40 L 60 40 L 60 86 L 0 86 Z"), ink::coatBody);
     // Shade along the left side and under the arms; light along the thigh.
     fillInside(p, coat, shape("M 10 40 L 19 40 C 17 55 17 70 16 84 L 0 84 Z"), ink::coatShade);
     fillInside(p, coat, shape("M 5 92 C 10 88 20 87 30 88.5 C 20 89.5 12 92 7.5 97 Z"), ink::coatLight);
@@ -98,6 +99,9 @@ void drawSleeve(QPainter &p, const char *sleeveText, const char *cuffText)
     fillShape(p, sleeve, ink::coat, ink::line, 1.3);
     fillInside(p, sleeve, sleeve.translated(1.5, 1.5), ink::coatShade);
     fillInside(p, sleeve, sleeve.translated(-0.6, -0.8), ink::coat);
+    // Light along the outer side of the arm, so the arm stands off the body.
+    const qreal outward = sleeve.boundingRect().center().x() < 30 ? 1.6 : -1.6;
+    fillInside(p, sleeve, sleeve.subtracted(sleeve.translated(outward, 0.4)), ink::coatLight);
     if (cuffText)
         fillShape(p, shape(cuffText), ink::cuff, ink::line, 0.8);
 }
@@ -119,30 +123,35 @@ void drawRightArmToLap(QPainter &p)
     drawHand(p, QPointF(33.5, 88.5), 3.3);
 }
 
-// Right arm bent up to the long side lock. Everything that differs between the pinch and
-// the twirl stays inside the hand-detail block (28, 42)-(41, 55).
+// Right arm bent up to the long side lock. The arm and the hand are the same in both poses;
+// only the fingers and the lock's end differ, and they stay inside the hand-detail block
+// (28, 42)-(41, 55), away from its edge.
 void drawRightArmToHair(QPainter &p, bool twirl)
 {
     drawSleeve(p, "M 40 47.5 C 45.5 51 48.5 60 48 67 C 47.5 71 44 72 42 69 C 41.5 63 41 58 41 54 "
                   "C 40 52 38 50 35.5 48.5 Z",
                nullptr);
-    // The forearm rises from the elbow to the wrist just inside the block.
-    drawSleeve(p, "M 48 66 C 47.5 61.5 45.5 57.5 42.5 54.5 L 39.2 57 C 41 59.5 42 63.5 42.5 68 "
+    drawSleeve(p, "M 48 66 C 47.5 61 46 57 43.5 53.5 L 40 55.8 C 41.5 59 42.2 63.5 42.5 68 "
                   "C 44 71 47.5 70 48 66 Z",
-               "M 42.8 53.8 L 38.6 56.9 L 37.4 55.2 L 41.4 52.2 Z");
+               "M 44 52.6 L 39.4 55.6 L 38.2 53.8 L 42.6 50.8 Z");
+    // The lock drawn forward over the shoulder into the hand.
+    const QPainterPath strand = shape("M 42.2 38.5 C 44.6 41 44.4 45 41.6 48.6 L 38.6 50 C 40.4 46.4 41.4 43 40 39.5 Z");
+    fillShape(p, strand, ink::hair, ink::line, 0.9);
+    fillInside(p, strand, shape("M 43 38 L 46 38 L 46 50 L 41 50 Z"), ink::hairShade);
+    drawHand(p, QPointF(38.4, 49.6), 3.0);
     if (!twirl) {
-        // Thumb and finger pinching the lock's end.
-        drawHand(p, QPointF(37.3, 51.4), 3.0);
-        fillShape(p, shape("M 35.5 50.3 C 34.2 49.6 33.6 51.2 34.6 52.2 L 36.6 52.6 Z"), ink::skin, ink::line, 0.8);
+        // Thumb and finger pinch the lock, its end hanging below the hand.
+        fillShape(p, shape("M 36 48.6 C 34.6 48 34 49.8 35.2 50.8 L 37.2 51 Z"), ink::skin, ink::line, 0.8);
+        fillShape(p, shape("M 35.6 51.6 C 35.4 52.8 35.8 53.6 36.8 54.1 C 36.8 53 37.4 52.2 38 51.8 Z"), ink::hair,
+                  ink::line, 0.7);
     } else {
         // The lock's end wound round a raised finger.
-        drawHand(p, QPointF(37.3, 51.4), 3.0);
-        fillShape(p, shape("M 36.4 49.5 C 35.9 46.5 36.3 44.5 37.4 44.5 C 38.5 44.5 38.9 46.5 38.6 49.5 Z"),
+        fillShape(p, shape("M 36.2 47.5 C 35.8 45.4 36.2 44.2 37.2 44.2 C 38.2 44.2 38.5 45.4 38.3 47.5 Z"),
                   ink::skin, ink::line, 0.8);
         QPainterPath curl;
-        curl.addEllipse(QPointF(37.5, 47), 2.2, 1.3);
-        strokePath(p, curl, ink::hairShade, 1.3);
-        strokePath(p, shape("M 36 47.8 C 35.6 49 35.3 50 35.6 51.5"), ink::hair, 1.2);
+        curl.addEllipse(QPointF(37.2, 46.2), 2.0, 1.1);
+        strokePath(p, curl, ink::hairShade, 1.2);
+        strokePath(p, shape("M 35.4 46.8 C 34.8 48 34.8 49.5 35.4 50.6"), ink::hair, 1.2);
     }
 }
 
