@@ -24,7 +24,6 @@ struct HeadFrame
         }
         return 0;
     }
-    int featureShift() const { return turn == HeadTurn::Right ? 3 : turn == HeadTurn::Left ? -3 : 0; }
 };
 
 QPainterPath headPath(const HeadFrame &h, const char *text)
@@ -305,6 +304,14 @@ void drawFace(QPainter &p, QPoint faceOrigin, HeadTurn turn, Face face)
             "................",
         }, key);
         break;
+    }
+    // In a turned head the far eye is seen narrower: its outer column becomes cheek.
+    if (turn != HeadTurn::Front) {
+        const int column = turn == HeadTurn::Right ? o.x() + 1 : o.x() + 14;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRect(column, faceOrigin.y() + 4, 1, 8), ink::skin);
+        p.restore();
     }
 }
 
