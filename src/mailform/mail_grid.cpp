@@ -1,6 +1,7 @@
 #include "mail_grid.h"
 
 #include "platform/twips.h"
+#include "platform/ui_font.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -9,11 +10,7 @@ namespace mailform {
 
 QFont japaneseListFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("VL PGothic"), QStringLiteral("Sans Serif")});
-    font.setPointSize(9);
-    return font;
+    return platform::japaneseUiFont();
 }
 
 QColor colourFromBgr(qint32 value)

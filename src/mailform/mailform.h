@@ -80,10 +80,6 @@ public:
 
     // --- Alchemy and deletion ---
     void DoAlchemy();
-    // The rule evaluation of one message: the number of rule lines it matches.
-    using JunkEvaluator = std::function<int(const pop3::MailEntry &, const QStringList &filterLines,
-                                            const QStringList &exemptLines)>;
-    void setJunkEvaluator(JunkEvaluator evaluator) { m_junkEvaluator = std::move(evaluator); }
 
     // --- What the engine and the mascot stand-in call ---
     void setRetrBtEnabled(bool on);
@@ -140,7 +136,6 @@ private:
     HotKeyPort *m_hotKeys = nullptr;
     settings::CheckerOptions m_options;
     QString m_optionsEditorPath;
-    JunkEvaluator m_junkEvaluator;
     bool m_unloaded = false;
     bool m_inShutdown = false;
 

@@ -3,6 +3,7 @@
 
 #include "filter/alchemy_run.h"
 #include "filter/junk_log.h"
+#include "filter/junk_rules.h"
 #include "settings/account.h"
 
 #include <QDateTime>
@@ -14,11 +15,9 @@ void MailForm::DoAlchemy()
     if (!m_engine || !m_mascot)
         return;
     pop3::MailTable &table = m_engine->mailTable();
-    const QStringList &rules = m_options.filterLines;
-    const QStringList &exempt = m_options.exemptLines;
-    const int matches = filter::markJunk(table, filter::takesPartInAlchemy, [&](const pop3::MailEntry &e) {
-        return m_junkEvaluator ? m_junkEvaluator(e, rules, exempt) : 0;
-    });
+    const filter::JunkRules rules(m_options.filterLines, m_options.exemptLines);
+    const int matches = filter::markJunk(table, filter::takesPartInAlchemy,
+                                         [&rules](const pop3::MailEntry &e) { return rules.matchCount(e); });
     if (matches == 0) {
         m_mascot->returnToIdle();
         return;

@@ -18,6 +18,16 @@ void removeSetting(const QString &key);
 // Forget cached values so what the other program wrote since is what is read next.
 void reloadStore();
 
+// Every write reaches the file at once. Inside a WriteBatch the writes of one operation
+// (an account, the options' OK) reach it together when the outermost batch ends.
+class WriteBatch {
+public:
+    WriteBatch();
+    ~WriteBatch();
+    WriteBatch(const WriteBatch &) = delete;
+    WriteBatch &operator=(const WriteBatch &) = delete;
+};
+
 // Value forms.
 qint16 readInt16(const QString &key, qint16 defaultValue);
 qint32 readInt32(const QString &key, qint32 defaultValue);

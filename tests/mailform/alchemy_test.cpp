@@ -6,11 +6,6 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-// A stand-in rule: junk is what says "spam" in its subject; one more match for "SPAM" in the sender.
-static int spamRule(const pop3::MailEntry &e, const QStringList &, const QStringList &)
-{
-    return int(e.subjectText.contains(QStringLiteral("spam"))) + int(e.fromText.contains(QStringLiteral("SPAM")));
-}
 
 class AlchemyTest : public MailformTest {
 protected:
@@ -19,8 +14,9 @@ protected:
         settings::writeSetting(QStringLiteral("Option10value"), checkMode ? QStringLiteral("1") : QStringLiteral("0"));
         addAccount(1, QStringLiteral("Home"));
         addAccount(2, QStringLiteral("仕事"));
+        // Junk is what says spam in its subject; a sender saying SPAM matches a second rule.
+        settings::writeListFile(settings::kFilterFileName, QStringLiteral("#spam\r\n[Subject]>'spam'\r\n[From]>'SPAM'"));
         makeForm();
-        form->setJunkEvaluator(spamRule);
         engine.table.create(2);
         listMessages(1, 3);
         listMessages(2, 2);

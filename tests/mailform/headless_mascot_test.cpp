@@ -1,6 +1,7 @@
 #include "mailform_fixture.h"
 
 #include "mailform/headless_mascot.h"
+#include "settings/list_files.h"
 
 #include <QToolButton>
 
@@ -19,10 +20,8 @@ protected:
         form = std::make_unique<mailform::MailForm>(mailform::Services{dialogs, sound, launcher});
         headless = std::make_unique<mailform::HeadlessMascot>(*form, engine, sound);
         form->attach(engine, *headless);
+        settings::writeListFile(settings::kFilterFileName, QStringLiteral("[Subject]>'spam'"));
         form->loadoption();
-        form->setJunkEvaluator([](const pop3::MailEntry &e, const QStringList &, const QStringList &) {
-            return int(e.subjectText.contains(QStringLiteral("spam")));
-        });
         engine.table.create(1);
         listMessages(1, 2);
         engine.table.entry(2, 1).subjectText = QStringLiteral("spam");

@@ -1,13 +1,13 @@
 #include "settings/checker_options.h"
 #include "settings/list_files.h"
 #include "settings/settings_store.h"
-#include "temp_store.h"
+#include "temp_user_dirs.h"
 
 #include <gtest/gtest.h>
 
 using namespace settings;
 
-class CheckerOptionsTest : public TempStoreTest {};
+class CheckerOptionsTest : public TempUserDirsTest {};
 
 TEST(SplitCrLf, CutsOnlyAtCrLfPairs)
 {

@@ -1,0 +1,121 @@
+#include "decode/jis_decode.h"
+
+#include "decode/jis_pair_table.h"
+
+#include <QStringView>
+
+#include <algorithm>
+
+namespace decode {
+namespace {
+
+constexpr char16_t kEsc = 0x1B;
+
+char16_t upper(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
+// Position of the next ESC <second> <final> (final in any case) at or after `from`, or -1.
+qsizetype findEscape(QStringView text, qsizetype from, char16_t second, char16_t final)
+{
+    const qsizetype n = text.size();
+    while (from < n) {
+        const qsizetype at = text.indexOf(QChar(kEsc), from);
+        if (at < 0 || at + 2 >= n)
+            return -1;
+        if (text[at + 1].unicode() == second && upper(text[at + 2].unicode()) == final)
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+// Writes the characters of the pairs in `pairs` at `dst` and returns the new end, or
+// nullptr when a character is above 255. Never writes more characters than `pairs` holds.
+char16_t *writePairs(QStringView pairs, char16_t *dst)
+{
+    const char16_t *p = pairs.utf16();
+    const qsizetype n = pairs.size();
+    qsizetype i = 0;
+    for (; i + 1 < n; i += 2) {
+        const char16_t j1 = p[i];
+        const char16_t j2 = p[i + 1];
+        if ((j1 | j2) > 0xFF)
+            return nullptr;
+        if (j1 < 32 || j2 < 32) {
+            *dst++ = j1;
+            *dst++ = j2;
+        } else if (const char16_t ch = detail::jisPairChar(j1, j2)) {
+            *dst++ = ch;
+        }
+    }
+    if (i < n && p[i] > 0xFF) // the odd character left over is dropped, but must be a byte
+        return nullptr;
+    return dst;
+}
+
+char16_t *writeText(QStringView text, char16_t *dst)
+{
+    std::copy(text.utf16(), text.utf16() + text.size(), dst);
+    return dst + text.size();
+}
+
+std::optional<QString> jisDecode(const QString &text, char16_t closingFinal)
+{
+    const QStringView view(text);
+    qsizetype open = findEscape(view, 0, u'$', u'B');
+    if (open < 0)
+        return text;
+
+    // Runs only shrink: the text outside them is copied, each pair gives at most two.
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *dst = begin;
+    qsizetype rest = 0;
+    while (open >= 0) {
+        dst = writeText(view.sliced(rest, open - rest), dst);
+        const qsizetype pairsStart = open + 3;
+        const qsizetype close = findEscape(view, pairsStart, u'(', closingFinal);
+        const qsizetype pairsEnd = close >= 0 ? close : view.size();
+        dst = writePairs(view.sliced(pairsStart, pairsEnd - pairsStart), dst);
+        if (!dst)
+            return std::nullopt;
+        if (close < 0) {
+            rest = view.size();
+            break;
+        }
+        rest = close + 3;
+        open = findEscape(view, rest, u'$', u'B');
+    }
+    dst = writeText(view.sliced(rest), dst);
+    out.truncate(dst - begin);
+    return out;
+}
+
+} // namespace
+
+QString JisToSjis(int j1, int j2)
+{
+    if (j1 < 32 || j2 < 32)
+    {
+        const QChar raw[2] = {QChar(char16_t(j1 & 0xFF)), QChar(char16_t(j2 & 0xFF))};
+        return QString(raw, 2);
+    }
+    if (j1 > 0xFF || j2 > 0xFF)
+        return {};
+    const char16_t ch = detail::jisPairChar(unsigned(j1), unsigned(j2));
+    return ch ? QString(QChar(ch)) : QString();
+}
+
+std::optional<QString> JisDecodeB(const QString &text)
+{
+    return jisDecode(text, u'B');
+}
+
+std::optional<QString> JisDecodeJ(const QString &text)
+{
+    return jisDecode(text, u'J');
+}
+
+} // namespace decode

@@ -1,0 +1,52 @@
+#pragma once
+// The junk filter rule language: one rule per line of the filter text, conditions separated
+// by commas, over the decoded sender, the decoded subject and the attachment sign.
+//
+//   [From]<JAP,[Subject]<JAP    neither sender nor subject holds Japanese
+//   [Subject]>'未承認'           the subject contains 未承認 (letter case ignored)
+//   [Subject]<JAP,[Attach]>     no Japanese in the subject and an attachment
+//
+// A line starting with "#" is a comment. A condition that names no field, has no ">" or "<"
+// right after the field name, or an operand shorter than two characters is ignored; a line
+// with no condition left matches nothing, so a stray empty line never marks all mail.
+
+#include "pop3/mail_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace filter {
+
+class JunkRules {
+public:
+    JunkRules() = default;
+    JunkRules(const QStringList &filterLines, const QStringList &exemptLines);
+
+    // Number of rule lines the message matches; 0 when its sender contains an exempt entry.
+    int matchCount(const pop3::MailEntry &message) const;
+
+    int ruleCount() const { return int(m_rules.size()); }
+
+private:
+    struct Condition {
+        enum class Field { From, Subject, Attach } field;
+        bool contains;     // ">" (contains / has), else "<" (does not contain / has not)
+        bool japanese;     // operand JAP: judged by HasJapanese instead of a keyword
+        QString keyword;
+    };
+    using Rule = std::vector<Condition>;
+
+    static bool parseCondition(const QString &text, Condition &out);
+
+    std::vector<Rule> m_rules;
+    QStringList m_exempt;
+};
+
+// Evaluates one message against the lines as they stand (for a single message; a run over
+// many messages builds JunkRules once).
+int junkMatchCount(const pop3::MailEntry &message, const QStringList &filterLines,
+                   const QStringList &exemptLines);
+
+} // namespace filter

@@ -1,0 +1,19 @@
+#pragma once
+// The reply to STAT: "+OK", the message count and the mailbox size in octets.
+
+#include <QString>
+
+#include <optional>
+
+namespace pop3 {
+
+struct StatReply {
+    qint16 count = 0;
+    qint32 size = 0;
+};
+
+// Both numbers must convert (count to int16, size to int32, neither negative); text after the
+// size, separated by a space, is allowed. nullopt when the reply does not hold them.
+std::optional<StatReply> parseStat(const QString &c);
+
+} // namespace pop3

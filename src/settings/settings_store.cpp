@@ -1,0 +1,183 @@
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace settings {
+namespace {
+
+const QString kGroup = QStringLiteral("setting");
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The file holds encoded passwords: it is created owner-only, and put back to owner-only
+// should anything (an editor, a copy) have widened it.
+void keepOwnerOnly(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::setPermissions(QFileInfo(path).absolutePath(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+            file.close();
+        return;
+    }
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) == 0 && (st.st_mode & 0777) != 0600)
+        ::chmod(native.constData(), 0600);
+}
+
+// One QSettings per store file; a different file (another XDG_CONFIG_HOME) gets a fresh one.
+QSettings &store()
+{
+    static std::unique_ptr<QSettings> instance;
+    static QString openPath;
+    const QString path = storeFilePath();
+    if (!instance || openPath != path) {
+        instance = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        openPath = path;
+    }
+    return *instance;
+}
+
+QString groupKey(const QString &key)
+{
+    return kGroup + u'/' + key;
+}
+
+int openBatches = 0;
+bool batchWrote = false;
+
+void writeThrough()
+{
+    if (openBatches > 0) {
+        batchWrote = true;
+        return;
+    }
+    QSettings &s = store();
+    const QString path = s.fileName();
+    keepOwnerOnly(path);
+    s.sync();
+    keepOwnerOnly(path);
+}
+
+} // namespace
+
+WriteBatch::WriteBatch()
+{
+    ++openBatches;
+}
+
+WriteBatch::~WriteBatch()
+{
+    if (--openBatches == 0 && batchWrote) {
+        batchWrote = false;
+        writeThrough();
+    }
+}
+
+QString storeFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pomkucheck/pomkucheck.ini");
+}
+
+QString dataFolderPath()
+{
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pomkucheck");
+    QDir().mkpath(path);
+    return path;
+}
+
+QString readSetting(const QString &key, const QString &defaultValue)
+{
+    const QVariant value = store().value(groupKey(key));
+    if (!value.isValid())
+        return defaultValue;
+    // We always write quoted strings; an unquoted "a,b" edited in by hand comes back as a list.
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
+}
+
+void writeSetting(const QString &key, const QString &text)
+{
+    store().setValue(groupKey(key), text);
+    writeThrough();
+}
+
+void removeSetting(const QString &key)
+{
+    QSettings &s = store();
+    if (!s.contains(groupKey(key)))
+        return;
+    s.remove(groupKey(key));
+    writeThrough();
+}
+
+void reloadStore()
+{
+    store().sync();
+}
+
+qint16 readInt16(const QString &key, qint16 defaultValue)
+{
+    bool ok = false;
+    const short v = readSetting(key).toShort(&ok);
+    return ok ? v : defaultValue;
+}
+
+qint32 readInt32(const QString &key, qint32 defaultValue)
+{
+    bool ok = false;
+    const int v = readSetting(key).toInt(&ok);
+    return ok ? v : defaultValue;
+}
+
+qint16 readMeasure(const QString &key, qint16 defaultValue)
+{
+    bool ok = false;
+    const float v = readSetting(key).toFloat(&ok);
+    if (!ok || !std::isfinite(v))
+        return defaultValue;
+    // Nearest whole twip, halves to even.
+    const double rounded = std::nearbyint(double(v));
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        return defaultValue;
+    return static_cast<qint16>(rounded);
+}
+
+void writeInt16(const QString &key, qint16 value)
+{
+    writeSetting(key, QString::number(value));
+}
+
+void writeInt32(const QString &key, qint32 value)
+{
+    writeSetting(key, QString::number(value));
+}
+
+void writeMeasure(const QString &key, double twips)
+{
+    // Single precision, shortest text: "8730", or "8730.5" when there is a fraction.
+    writeSetting(key, QString::number(double(float(twips)), 'g', std::numeric_limits<float>::digits10 + 1));
+}
+
+QString numberedKey(const QString &base, int number)
+{
+    return base + QString::number(number);
+}
+
+} // namespace settings
