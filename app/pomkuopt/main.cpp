@@ -7,6 +7,7 @@
 #include "platform/single_instance.h"
 #include "platform/sound.h"
 #include "platform/ui_font.h"
+#include "platform/ui_language.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,9 +26,14 @@ int main(int argc, char **argv)
         return 0;
 
     QApplication::setFont(platform::japaneseUiFont());
-    const QString icon = QStringLiteral(":/icons/pomkuopt.png");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    platform::useJapaneseUi(app);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/pomkuopt_%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
 
     platform::QtDialogs dialogs;
     platform::SystemSound sound;

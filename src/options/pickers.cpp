@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QSortFilterProxyModel>
 
 namespace options {
@@ -58,10 +60,21 @@ QString QtFilePicker::pickFile(QWidget *owner, const FileRequest &request)
         dialog.setProxyModel(new ProgramsOnlyFilter(&dialog));
 
     auto *preview = new FilePreview(m_player, &dialog);
-    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
-        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        const int column = grid->columnCount();
+        grid->addWidget(preview, 0, column, grid->rowCount(), 1);
+        grid->setColumnStretch(column, 0);
+    }
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &FilePreview::showFile);
-    dialog.resize(dialog.sizeHint().width() + preview->width(), dialog.sizeHint().height());
+    // The detail columns fit their contents, the name takes the rest.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    dialog.resize(760, 420);
 
     if (dialog.exec() != QDialog::Accepted)
         return QString();

@@ -1,12 +1,16 @@
 #include "option_fixture.h"
 
 #include "options/color_patch.h"
+#include "options/controls.h"
 #include "platform/twips.h"
 #include "settings/account.h"
 #include "settings/colour.h"
 #include "settings/settings_store.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -322,6 +326,78 @@ TEST_F(AccountsPageTest, DeleteWithNoRowChosenDoesNothing)
     EXPECT_EQ(readSetting(QStringLiteral("accountno")), QStringLiteral("3"));
     EXPECT_EQ(settings::loadadata(1).Aname, QStringLiteral("名前1"));
     EXPECT_EQ(settings::loadadata(3).Hname, QStringLiteral("new.example.jp"));
+}
+
+TEST_F(AccountsPageTest, EditorControlsHaveTheirTextsTipsAndPlaces)
+{
+    struct Row {
+        const char *name;
+        const char *text;
+        const char *tip;
+        Twips at;
+    };
+    const QString wavTip = QStringLiteral("直接入力するか、→の参照ボタンでWAVファイルを選べるぜ");
+    const Row rows[] = {
+        {"Label6_1", "名前:", "", {0, 120, 900, 195}},
+        {"Accountname", "", "好きな名前を付けてくれよな、省略すると「ﾕｰｻﾞｰ名@ﾒｰﾙｻｰﾊﾞ」になるぜ", {960, 120, 2955, 270}},
+        {"Label6_0", "ﾒｰﾙｻｰﾊﾞ:", "", {0, 480, 900, 195}},
+        {"Hostname", "", "ﾒｰﾙｻｰﾊﾞの名前を入れるんだぞ", {960, 480, 2955, 270}},
+        {"Label7", "ﾎﾟｰﾄ番号:", "", {3960, 480, 780, 195}},
+        {"Portbox", "110", "通常は110のままでいいぜ", {4800, 480, 555, 270}},
+        {"Label1", "ﾕｰｻﾞｰ名:", "", {0, 840, 900, 195}},
+        {"UserName", "", "ﾕｰｻﾞｰ名(ｱｶｳﾝﾄ)を入れてくれよな", {960, 840, 1515, 270}},
+        {"Label2", "ﾊﾟｽﾜｰﾄﾞ:", "", {0, 1200, 945, 195}},
+        {"MailPassWord", "", "ﾊﾟｽﾜｰﾄﾞを入れてくれよな、*で表示されるから間違えないようにな", {960, 1200, 1515, 285}},
+        {"Frame1", "ﾎﾟｯﾌﾟｱｯﾌﾟの表示色", "", {2640, 840, 2775, 615}},
+        {"Label3", "文字:", "", {120, 240}},
+        {"Colorbox", "", "ｸﾘｯｸすると色を選択できるぜ", {600, 240, 495, 255}},
+        {"Label5", "背景:", "", {1560, 240}},
+        {"Colorbox2", "", "ｸﾘｯｸすると色を選択できるぜ", {2085, 240, 495, 255}},
+        {"Frame2", "ｻｳﾝﾄﾞの設定", "", {120, 1560, 5295, 1215}},
+        {"Option1_0", "共通", "全般で指定したWAVﾌｧｲﾙを使うぞ", {120, 240}},
+        {"Option1_1", "指定", "ｱｶｳﾝﾄ別にで指定したWAVﾌｧｲﾙを使うぞ", {1080, 240}},
+        {"Option1_2", "無し", "ｻｳﾝﾄﾞを再生しないぞ", {2040, 240}},
+        {"Label4", "WAVﾌｧｲﾙの場所:", "", {120, 600}},
+        {"Wavbox", "", "直接入力するか、→の参照ボタンでWAVファイルを選べるぜ", {120, 840, 4680, 270}},
+        {"Command3", "...", "参照", {4920, 840, 255, 255}},
+        {"Check1", "ﾁｪｯｸする", "ここにチェックを入れないとメールのチェックをしないぜ", {120, 2880}},
+        {"Check2", "ｺﾞﾐﾒｰﾙ練成する", "ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ", {1560, 2880}},
+        {"Command1", "OK", "設定を保存して閉じるぞ", {3600, 2880, 855, 255}},
+        {"Command2", "ｷｬﾝｾﾙ", "変更は保存せずに閉じるぞ", {4560, 2880, 855, 255}},
+    };
+    AccountEditor editor(services);
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("ｱｶｳﾝﾄ"));
+    EXPECT_TRUE(editor.isModal());
+    EXPECT_EQ(editor.size(), QSize(platform::twipsToPixelsX(5535), platform::twipsToPixelsY(3270)));
+    for (const Row &row : rows) {
+        auto *control = editor.findChild<QWidget *>(QString::fromLatin1(row.name));
+        ASSERT_NE(control, nullptr) << row.name;
+        QString text;
+        if (auto *b = qobject_cast<QAbstractButton *>(control))
+            text = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(control))
+            text = l->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(control))
+            text = g->title();
+        else if (auto *e = qobject_cast<QLineEdit *>(control))
+            text = e->text();
+        EXPECT_EQ(text, QString::fromUtf8(row.text)) << row.name;
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.tip)) << row.name;
+        EXPECT_EQ(control->pos(), QPoint(platform::twipsToPixelsX(row.at.left), platform::twipsToPixelsY(row.at.top)))
+            << row.name;
+        if (row.at.width > 0) {
+            EXPECT_EQ(control->size(),
+                      QSize(platform::twipsToPixelsX(row.at.width), platform::twipsToPixelsY(row.at.height)))
+                << row.name;
+        }
+    }
+    // Initial values of a new account.
+    EXPECT_TRUE(editor.Option1[0]->isChecked());
+    EXPECT_TRUE(editor.Check1->isChecked() && editor.Check2->isChecked());
+    EXPECT_FALSE(editor.Command1->isEnabled());
+    EXPECT_EQ(editor.Colorbox->color(), QColor(Qt::black));
+    EXPECT_EQ(editor.Colorbox2->color(), QColor(0x80, 0xFF, 0xFF));
+    EXPECT_EQ(editor.MailPassWord->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(AccountsPageTest, TwentyAccountsNarrowTheNameColumn)
