@@ -12,9 +12,9 @@
 #include "platform/sound.h"
 #include "platform/termination_signals.h"
 #include "platform/ui_font.h"
+#include "resources/picture_names.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QSessionManager>
 
@@ -24,9 +24,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("pomku"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(platform::japaneseUiFont());
-    const QString icon = QStringLiteral(":/icons/pomku.png");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    QIcon icon;
+    for (int size : pomku::pictures::programIconSizes())
+        icon.addFile(pomku::pictures::programIcon(QStringLiteral("pomku"), size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     platform::QtDialogs dialogs;
     platform::SystemSound sound;

@@ -48,6 +48,12 @@ void expectOneJunkRun(const QByteArray &bytes)
     EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1), kJunkBlock);
 }
 
+// Pictures of the windows, left in the build folder to be looked at.
+QString screenshotPath(const QString &name)
+{
+    return QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/") + name;
+}
+
 } // namespace
 
 // The program's own parts wired as pomku wires them, looked at from inside.
@@ -75,6 +81,7 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(grid->cellText(r, 0), QStringLiteral("N")) << r;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
+    form.grab().save(screenshotPath(QStringLiteral("list_first_check.png")));
 
     // After the arrival the alchemy removes the junk and the re-check lists what is left,
     // without "N". The defaults neither pop the list up nor play a sound.
@@ -104,6 +111,8 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     EXPECT_TRUE(form.viewform()->text().startsWith(
         QStringLiteral("Subject: 会議の資料について\n   From: 山田 太郎 <yamada@example.jp>\n\n")));
     EXPECT_TRUE(form.viewform()->text().contains(QStringLiteral("明日の会議の資料を送ります。")));
+    form.grab().save(screenshotPath(QStringLiteral("list_after_alchemy.png")));
+    form.viewform()->grab().save(screenshotPath(QStringLiteral("viewer.png")));
 
     dialogs.answers = {platform::MsgResult::Yes};
     QTimer::singleShot(0, [&] { engine.settleTimer().fire(); });
@@ -117,6 +126,9 @@ TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "needs an X display (scripts/test runs this under Xvfb)";
+    // Its global keys would take Ctrl+F2..F7 from the hot-key tests sharing this X display.
+    for (int slot = 0; slot < 6; ++slot)
+        settings::writeSetting(QStringLiteral("Hotkeynum%1").arg(slot), QStringLiteral("0"));
     const QString binary = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/app/pomku");
     ASSERT_TRUE(QFile::exists(binary)) << binary.toStdString();
     QProcess pomku;
