@@ -126,7 +126,7 @@ TEST_F(IdleAnimationsTest, EveryStepDrawsAndSchedulesAsItsTableSays)
                 EXPECT_EQ(form->scanCount() - scansBefore, row.scanned ? 1 : 0) << "outline cut";
                 const QImage outlined =
                     overlay ? testpics::withBlock(frame, pics.pic_zapo[4], {18, 20}, {7, 97}) : frame;
-                EXPECT_EQ(form->mask(), testpics::nonMaskPixels(outlined)) << "outline of frame and pile";
+                EXPECT_TRUE(testpics::sameArea(form->mask(), testpics::nonMaskPixels(outlined))) << "outline of frame and pile";
 
                 EXPECT_EQ(form->balloonForm().balloonNo(), row.balloon) << "balloon";
                 EXPECT_EQ(form->balloonForm().isVisible(), row.balloon != kNone);
@@ -155,7 +155,7 @@ TEST_F(IdleAnimationsTest, AHeldFrameIsCutAgainWhenTheLetterPileChanged)
     const int scans = form->scanCount();
     runStep(kStateBlink, 1);
     EXPECT_EQ(form->scanCount(), scans + 1);
-    EXPECT_EQ(form->mask(), testpics::nonMaskPixels(pics.pic_zapo[0]))
+    EXPECT_TRUE(testpics::sameArea(form->mask(), testpics::nonMaskPixels(pics.pic_zapo[0])))
         << "no piece of the old outline is left where the pile was";
 
     // Held again with the same state: no new scan.

@@ -141,7 +141,7 @@ TEST(RegionScan, TheRegionIsTheUnionOfTheRuns)
                 image.setPixel(x, y, kInk);
     const QList<RegionRun> runs = scan(image);
     const QRegion region = MakeRegion(runs);
-    EXPECT_EQ(region, testpics::nonMaskPixels(image));
+    EXPECT_TRUE(testpics::sameArea(region, testpics::nonMaskPixels(image)));
 
     QRegion unionOfRuns;
     for (const RegionRun &run : runs) {
@@ -166,7 +166,7 @@ TEST(ShapedFormTest, ASecondSetFormReplacesRunsOutlineAndDrawing)
     form.resize(10, 10);
     form.Picture1.assign(first);
     form.SetForm(1);
-    ASSERT_EQ(form.windowRegion(), testpics::nonMaskPixels(testpics::withBlock(first, overlay, {4, 4}, {0, 6})));
+    ASSERT_TRUE(testpics::sameArea(form.windowRegion(), testpics::nonMaskPixels(testpics::withBlock(first, overlay, {4, 4}, {0, 6}))));
     ASSERT_EQ(form.canvas().pixel(1, 7), qRgb(1, 2, 3));
 
     form.Picture1.assign(second);

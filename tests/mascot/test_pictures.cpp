@@ -3,6 +3,20 @@
 #include <QPainter>
 
 namespace testpics {
+namespace {
+
+// The offscreen platform says so every time a window is restacked or shaped.
+QtMessageHandler previousHandler = nullptr;
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+const bool installed = (previousHandler = qInstallMessageHandler(quietOffscreenNotes), true);
+
+} // namespace
 
 QRgb frameColour(int n) { return qRgb(20 + 10 * n, 200, 40); }
 QRgb pieceColour(int n) { return qRgb(200, 20 + 10 * n, 90); }
@@ -87,6 +101,18 @@ QRegion nonMaskPixels(const QImage &image)
             if ((image.pixel(x, y) & RGB_MASK) != mask)
                 region += QRect(x, y, 1, 1);
     return region;
+}
+
+::testing::AssertionResult sameArea(const QRegion &actual, const QRegion &expected)
+{
+    const QRegion difference = actual.xored(expected);
+    if (difference.isEmpty())
+        return ::testing::AssertionSuccess();
+    const QRect a = actual.boundingRect(), e = expected.boundingRect(), d = difference.boundingRect();
+    return ::testing::AssertionFailure()
+           << "areas differ: actual within (" << a.x() << "," << a.y() << " " << a.width() << "x" << a.height()
+           << "), expected within (" << e.x() << "," << e.y() << " " << e.width() << "x" << e.height()
+           << "), differing pixels within (" << d.x() << "," << d.y() << " " << d.width() << "x" << d.height() << ")";
 }
 
 QImage withBlock(const QImage &frame, const QImage &source, QSize block, QPoint at)

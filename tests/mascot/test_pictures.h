@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QRegion>
 
+#include <gtest/gtest.h>
+
 namespace testpics {
 
 constexpr QRgb kMask = 0xFFFF0080; // RGB(255, 0, 128)
@@ -36,6 +38,9 @@ constexpr QPoint kMouthSpot(27, 35);
 
 // The non-mask pixels of an image (mask colour = its top-left pixel), one pixel at a time.
 QRegion nonMaskPixels(const QImage &image);
+// The same pixels, however the two regions are cut into rectangles.
+::testing::AssertionResult sameArea(const QRegion &actual, const QRegion &expected);
+
 // The frame with a block of `source` copied to `at`, as the outline sees it.
 QImage withBlock(const QImage &frame, const QImage &source, QSize block, QPoint at);
 
