@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace decode {
 namespace {
 
@@ -29,8 +31,9 @@ qsizetype findEscape(QStringView text, qsizetype from, char16_t second, char16_t
     return -1;
 }
 
-// Appends the characters of the pairs in `pairs`; false when a character is above 255.
-bool appendPairs(QStringView pairs, QString &out)
+// Writes the characters of the pairs in `pairs` at `dst` and returns the new end, or
+// nullptr when a character is above 255. Never writes more characters than `pairs` holds.
+char16_t *writePairs(QStringView pairs, char16_t *dst)
 {
     const char16_t *p = pairs.utf16();
     const qsizetype n = pairs.size();
@@ -39,16 +42,23 @@ bool appendPairs(QStringView pairs, QString &out)
         const char16_t j1 = p[i];
         const char16_t j2 = p[i + 1];
         if ((j1 | j2) > 0xFF)
-            return false;
+            return nullptr;
         if (j1 < 32 || j2 < 32) {
-            out.append(QChar(j1));
-            out.append(QChar(j2));
-            continue;
+            *dst++ = j1;
+            *dst++ = j2;
+        } else if (const char16_t ch = detail::jisPairChar(j1, j2)) {
+            *dst++ = ch;
         }
-        if (const char16_t ch = detail::jisPairChar(j1, j2))
-            out.append(QChar(ch));
     }
-    return i == n || p[i] <= 0xFF; // the odd character left over is dropped
+    if (i < n && p[i] > 0xFF) // the odd character left over is dropped, but must be a byte
+        return nullptr;
+    return dst;
+}
+
+char16_t *writeText(QStringView text, char16_t *dst)
+{
+    std::copy(text.utf16(), text.utf16() + text.size(), dst);
+    return dst + text.size();
 }
 
 std::optional<QString> jisDecode(const QString &text, char16_t closingFinal)
@@ -58,22 +68,28 @@ std::optional<QString> jisDecode(const QString &text, char16_t closingFinal)
     if (open < 0)
         return text;
 
-    QString out;
-    out.reserve(text.size());
+    // Runs only shrink: the text outside them is copied, each pair gives at most two.
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *dst = begin;
     qsizetype rest = 0;
     while (open >= 0) {
-        out.append(view.sliced(rest, open - rest));
+        dst = writeText(view.sliced(rest, open - rest), dst);
         const qsizetype pairsStart = open + 3;
         const qsizetype close = findEscape(view, pairsStart, u'(', closingFinal);
         const qsizetype pairsEnd = close >= 0 ? close : view.size();
-        if (!appendPairs(view.sliced(pairsStart, pairsEnd - pairsStart), out))
+        dst = writePairs(view.sliced(pairsStart, pairsEnd - pairsStart), dst);
+        if (!dst)
             return std::nullopt;
-        if (close < 0)
-            return out;
+        if (close < 0) {
+            rest = view.size();
+            break;
+        }
         rest = close + 3;
         open = findEscape(view, rest, u'$', u'B');
     }
-    out.append(view.sliced(rest));
+    dst = writeText(view.sliced(rest), dst);
+    out.truncate(dst - begin);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "filter/junk_rules.h"
 #include "filter/rule_lines.h"
+#include "settings/list_files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,6 @@ using filter::JunkRules;
 using filter::splitRuleLines;
 
 namespace {
-
-// The six lines the checker uses when the user has no filter file.
-const QString kDefaultFilterText =
-    u"#[From、Subjectに日本語を含まないメール:JAPは日本語を示す予約語]\r\n"
-    u"[From]<JAP,[Subject]<JAP\r\n"
-    u"#[Subjectに'未承認'を含むメール:キーワードは''で括る]\r\n"
-    u"[Subject]>'未承認'\r\n"
-    u"#[Subjectに日本語を含まない添付ファイルのあるメール]\r\n"
-    u"[Subject]<JAP,[Attach]>"_s;
 
 pop3::MailEntry message(const QString &from, const QString &subject, bool attach = false)
 {
@@ -38,7 +30,7 @@ struct Case {
 
 TEST(JunkRules, DefaultRules)
 {
-    const JunkRules rules(splitRuleLines(kDefaultFilterText), {});
+    const JunkRules rules(splitRuleLines(settings::defaultFilterText()), {});
     EXPECT_EQ(rules.ruleCount(), 3);
     const Case cases[] = {
         {"ASCII sender and subject: first rule", message(u"spam@example.com"_s, u"Cheap pills"_s), 1},
@@ -108,7 +100,7 @@ TEST(JunkRules, CountsEveryMatchingLine)
 
 TEST(JunkRules, ExemptSendersMatchNothing)
 {
-    const QStringList rules = splitRuleLines(kDefaultFilterText);
+    const QStringList rules = splitRuleLines(settings::defaultFilterText());
     struct ExemptCase {
         const char *what;
         QStringList exempt;

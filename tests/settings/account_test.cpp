@@ -1,7 +1,7 @@
 #include "platform/codepage.h"
 #include "settings/account.h"
 #include "settings/settings_store.h"
-#include "temp_store.h"
+#include "temp_user_dirs.h"
 
 using namespace settings;
 
@@ -59,7 +59,7 @@ TEST(PasswordEncoding, EveryCodePageCharacterRoundTrips)
     EXPECT_EQ(decodePassw(encodePassw(all)), all);
 }
 
-class AccountStoreTest : public TempStoreTest {};
+class AccountStoreTest : public TempUserDirsTest {};
 
 Account sampleAccount(int tag)
 {

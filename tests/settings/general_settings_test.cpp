@@ -1,7 +1,7 @@
 #include "platform/twips.h"
 #include "settings/general_settings.h"
 #include "settings/settings_store.h"
-#include "temp_store.h"
+#include "temp_user_dirs.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,7 +10,7 @@ using namespace settings;
 
 namespace {
 
-class GeneralSettingsTest : public TempStoreTest {};
+class GeneralSettingsTest : public TempUserDirsTest {};
 
 TEST_F(GeneralSettingsTest, EmptyStoreGivesEachProgramsDefaults)
 {

@@ -1,7 +1,7 @@
 #include "platform/codepage.h"
 #include "settings/list_files.h"
 #include "settings/settings_store.h"
-#include "temp_store.h"
+#include "temp_user_dirs.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ using namespace settings;
 
 namespace {
 
-class ListFilesTest : public TempStoreTest {
+class ListFilesTest : public TempUserDirsTest {
 protected:
     QByteArray fileBytes(const QString &name)
     {

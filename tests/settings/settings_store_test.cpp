@@ -1,5 +1,5 @@
 #include "settings/settings_store.h"
-#include "temp_store.h"
+#include "temp_user_dirs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,7 +14,7 @@ using namespace settings;
 
 namespace {
 
-class SettingsStoreTest : public TempStoreTest {
+class SettingsStoreTest : public TempUserDirsTest {
 protected:
     // What a fresh reader (the other program) sees: QSettings on a copy of the file, so
     // nothing of this process's cache takes part.

@@ -1,0 +1,49 @@
+// pomkuopt: the options editor. Started by pomku, which waits for it to end and then
+// reads the store again.
+
+#include "options/option_window.h"
+#include "options/pickers.h"
+#include "platform/dialogs.h"
+#include "platform/single_instance.h"
+#include "platform/sound.h"
+#include "platform/ui_font.h"
+#include "platform/ui_language.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QIcon>
+#include <QUrl>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pomkuopt"));
+
+    // A second editor ends silently; the first stays on the screen.
+    platform::SingleInstance instance(QStringLiteral("pomkuopt"));
+    if (!instance.acquire())
+        return 0;
+
+    QApplication::setFont(platform::japaneseUiFont());
+    platform::useJapaneseUi(app);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/pomkuopt_%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+
+    platform::QtDialogs dialogs;
+    platform::SystemSound sound;
+    options::QtFilePicker files([&sound](const QString &path) { sound.playAsync(path); });
+    options::QtColorPicker colors;
+    options::OptionServices services{dialogs, files, colors, [](const QString &path) {
+                                         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                                     }};
+    options::OptionWindow window(services);
+    window.show();
+    window.exec();
+    return 0;
+}

@@ -1,0 +1,181 @@
+#include "mailform/mailform.h"
+
+#include "mailform/attach_clip.h"
+#include "mailform/hotkey_port.h"
+#include "mailform/viewform.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace mailform {
+namespace {
+
+// The design frame around the inner area: 4-pixel borders and a 22-pixel caption. Stored
+// sizes and the Resize rule use outer sizes with this frame, whatever the window manager draws.
+constexpr int kFrameWidthPx = 8;
+constexpr int kFrameHeightPx = 30;
+
+QToolButton *pictureButton(QWidget *parent, const QRect &place, const QString &tip, const QString &label)
+{
+    auto *button = new QToolButton(parent);
+    button->setGeometry(place);
+    button->setToolTip(tip);
+    button->setText(label);
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+MailForm::MailForm(const Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint), m_services(services)
+{
+    setObjectName(QStringLiteral("mailform"));
+    setWindowTitle(QStringLiteral("通のメールが届いてるぜ！"));
+    m_bound = attachmentClip();
+    buildControls();
+}
+
+MailForm::~MailForm()
+{
+    if (m_viewform)
+        delete m_viewform;
+}
+
+void MailForm::attach(CheckCycle &engine, Mascot &mascot, HotKeyPort *hotKeys)
+{
+    m_engine = &engine;
+    m_mascot = &mascot;
+    m_hotKeys = hotKeys;
+}
+
+void MailForm::buildControls()
+{
+    using platform::twipsRect;
+    m_mailBt[1] = pictureButton(this, twipsRect(0, 0, 300, 300), QStringLiteral("OPTIONで指定したﾒｰﾗｰ1を起動するぜ"),
+                                QStringLiteral("1"));
+    m_mailBt[2] = pictureButton(this, twipsRect(360, 0, 300, 300), QStringLiteral("OPTIONで指定したﾒｰﾗｰ2を起動するぜ"),
+                                QStringLiteral("2"));
+    m_retrBt = pictureButton(this, twipsRect(840, 0, 300, 300), QStringLiteral("選択したメールを取得するぜ"),
+                             QStringLiteral("取"));
+    m_delBt = pictureButton(this, twipsRect(1320, 0, 300, 300), QStringLiteral("選択したメールをサーバから削除するぞ"),
+                            QStringLiteral("削"));
+    m_alcBt = pictureButton(this, twipsRect(1680, 0, 300, 300), QStringLiteral("ゴミメールを練成するぞ"),
+                            QStringLiteral("練"));
+    for (QToolButton *b : {m_mailBt[1], m_mailBt[2], m_retrBt, m_delBt})
+        b->setEnabled(false);
+
+    m_logBt = new QPushButton(QStringLiteral("L"), this);
+    m_logBt->setGeometry(twipsRect(8280, 0, 300, 300));
+    m_logBt->setToolTip(QStringLiteral("ログを表示するぜ"));
+    m_logBt->setFocusPolicy(Qt::NoFocus);
+    m_logBt->hide();
+
+    m_grid = new MailGrid(this);
+    m_grid->setObjectName(QStringLiteral("lvwMailBox"));
+    m_grid->setGeometry(twipsRect(0, 300, 8580, 3615));
+    m_grid->setToolTip(QStringLiteral("ｸﾘｯｸでｱｶｳﾝﾄ表示、ﾀﾞﾌﾞﾙｸﾘｯｸで取得したﾒｰﾙを表示するぜ"));
+
+    m_okBt = new QPushButton(QStringLiteral("OK"), this);
+    m_okBt->setGeometry(twipsRect(120, 3960, 8340, 255));
+    m_okBt->setToolTip(QStringLiteral("ﾎﾟｯﾌﾟｱｯﾌﾟを閉じるぜ"));
+    m_okBt->setDefault(true);
+    m_okBt->setAutoDefault(true);
+
+    connect(m_grid, &MailGrid::rowClicked, this, &MailForm::lvwMailBoxClick);
+    connect(m_grid, &MailGrid::rowDoubleClicked, this, &MailForm::lvwMailBoxDblClick);
+    connect(m_okBt, &QPushButton::clicked, this, &MailForm::OkBtClick);
+    connect(m_logBt, &QPushButton::clicked, this, &MailForm::LogBtClick);
+    connect(m_mailBt[1], &QToolButton::clicked, this, [this] { MailBtClick(1); });
+    connect(m_mailBt[2], &QToolButton::clicked, this, [this] { MailBtClick(2); });
+    connect(m_retrBt, &QToolButton::clicked, this, [this] {
+        if (m_engine)
+            m_engine->retrieveMarked();
+    });
+    connect(m_delBt, &QToolButton::clicked, this, &MailForm::DelBtClick);
+    connect(m_alcBt, &QToolButton::clicked, this, &MailForm::AlcBtClick);
+
+    resize(platform::twipsToPixelsX(8730) - kFrameWidthPx, platform::twipsToPixelsY(4710) - kFrameHeightPx);
+}
+
+double MailForm::outerWidthTwips() const
+{
+    return double(width() + kFrameWidthPx) * platform::twipsPerPixelX();
+}
+
+double MailForm::outerHeightTwips() const
+{
+    return double(height() + kFrameHeightPx) * platform::twipsPerPixelY();
+}
+
+void MailForm::applyLayoutSize()
+{
+    const int w = m_options.frmWidth / platform::twipsPerPixelX() - kFrameWidthPx;
+    const int h = m_options.frmHeight / platform::twipsPerPixelY() - kFrameHeightPx;
+    resize(qMax(1, w), qMax(1, h));
+}
+
+void MailForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int tppX = platform::twipsPerPixelX();
+    const int tppY = platform::twipsPerPixelY();
+    const int outerW = width() + kFrameWidthPx;
+    const int outerH = height() + kFrameHeightPx;
+    if (outerH * tppY <= 1500 || outerW * tppX <= 1000)
+        return;
+    m_grid->setGeometry(m_grid->x(), m_grid->y(), outerW - 8, outerH - 70);
+    m_okBt->setGeometry(m_okBt->x(), m_grid->y() + m_grid->height() + 3, m_grid->width() - 18, m_okBt->height());
+    m_logBt->move(outerW - 30, m_logBt->y());
+}
+
+void MailForm::closeEvent(QCloseEvent *event)
+{
+    // The close command is removed; a window manager's close hides the list like OK would,
+    // and only the shutdown sequence really closes the window.
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (!m_inShutdown)
+        OkBtClick();
+}
+
+void MailForm::setRetrBtEnabled(bool on)
+{
+    m_retrBt->setEnabled(on);
+}
+
+void MailForm::setDelBtEnabled(bool on)
+{
+    m_delBt->setEnabled(on);
+}
+
+void MailForm::setAlcBtEnabled(bool on)
+{
+    m_alcBt->setEnabled(on);
+}
+
+void MailForm::setMailBoxEnabled(bool on)
+{
+    m_grid->setEnabled(on);
+}
+
+void MailForm::setBusyPointer(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void MailForm::hideMailform()
+{
+    hide();
+}
+
+} // namespace mailform

@@ -1,0 +1,93 @@
+// The viewer, the mail programs and the new-mail sounds.
+#include "mailform/mailform.h"
+
+#include "mailform/mailsup.h"
+#include "mailform/viewform.h"
+#include "settings/account.h"
+
+#include <QFileInfo>
+#include <QToolButton>
+
+namespace mailform {
+
+void MailForm::lvwMailBoxDblClick()
+{
+    if (!m_retrBt->isEnabled() || !m_engine)
+        return;
+    const int row = m_grid->currentDesignRow();
+    if (m_grid->rowCountWithHeader() > 1 && row >= 1) {
+        m_grid->setCellText(row, MailGrid::ColMark, QString());
+        const int a = m_grid->cellText(row, MailGrid::ColAccount).toInt();
+        const int m = m_grid->cellText(row, MailGrid::ColMessage).toInt();
+        pop3::MailTable &table = m_engine->mailTable();
+        if (a != 0 && m != 0 && table.contains(m, a)) {
+            ShowMail(a, m);
+            table.entry(m, a).junkMark = 0;
+        }
+        setRetrBtEnabled(false);
+        setDelBtEnabled(false);
+    }
+}
+
+void MailForm::ShowMail(int account, int message)
+{
+    const pop3::MailEntry &e = m_engine->mailTable().entry(message, account);
+    if (e.bodyText.isEmpty())
+        return;
+    if (!m_viewform)
+        m_viewform = new ViewForm();
+    m_viewform->showText(mailViewText(e));
+}
+
+void MailForm::MailBtClick(int index)
+{
+    startTimer1();
+    hide();
+    ExecMailapp(index);
+}
+
+void MailForm::ExecMailapp(int index)
+{
+    startTimer1();
+    if (index != 1 && index != 2)
+        return;
+    const MailProgramCommand command = parseMailProgram(m_options.mailerDir(index));
+    if (!command.valid || !QFileInfo(command.program).isFile())
+        return;
+    m_services.launcher.startDetached(command.program, command.arguments);
+}
+
+void MailForm::Popup_Sound()
+{
+    if (m_options.option(1)) {
+        show();
+        raise();
+        if (m_engine)
+            m_engine->startCloseTimer();
+    }
+    if (!m_options.option(2) || !m_engine)
+        return;
+    bool common = false;
+    const pop3::MailTable &table = m_engine->mailTable();
+    for (int i = 1; i <= table.accountCount(); ++i) {
+        if (!table.check(i).hasNewMail)
+            continue;
+        const settings::Account account = settings::loadadata(i);
+        if (account.Wavmode == 1) {
+            if (!account.Wavdir2_.isEmpty())
+                m_services.sound.playSync(account.Wavdir2_);
+            else
+                m_services.sound.beep();
+        } else if (account.Wavmode == 0) {
+            common = true;
+        }
+    }
+    if (common) {
+        if (!m_options.wavDir.isEmpty())
+            m_services.sound.playAsync(m_options.wavDir);
+        else
+            m_services.sound.beep();
+    }
+}
+
+} // namespace mailform

@@ -1,0 +1,190 @@
+#include "options/account_editor.h"
+
+#include "options/color_patch.h"
+#include "options/controls.h"
+#include "options/window_frame.h"
+#include "settings/colour.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace options {
+namespace {
+
+// The password box shows one "*" per character, as its tooltip tells the user.
+class StarPasswordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+const QString kColorTip = QStringLiteral("ｸﾘｯｸすると色を選択できるぜ");
+
+} // namespace
+
+AccountEditor::AccountEditor(OptionServices &services, QWidget *parent) : QDialog(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("accountform"));
+    setWindowTitle(QStringLiteral("ｱｶｳﾝﾄ"));
+    setModal(true);
+    setUpFixedWindow(this, 5535, 3270);
+    buildControls();
+    centreOnScreen(this);
+}
+
+void AccountEditor::buildControls()
+{
+    makeLabel(this, QStringLiteral("Label6_1"), QStringLiteral("名前:"), {0, 120, 900, 195});
+    Accountname = makeTextBox(this, QStringLiteral("Accountname"),
+                              QStringLiteral("好きな名前を付けてくれよな、省略すると「ﾕｰｻﾞｰ名@ﾒｰﾙｻｰﾊﾞ」になるぜ"),
+                              {960, 120, 2955, 270});
+    makeLabel(this, QStringLiteral("Label6_0"), QStringLiteral("ﾒｰﾙｻｰﾊﾞ:"), {0, 480, 900, 195});
+    Hostname = makeTextBox(this, QStringLiteral("Hostname"), QStringLiteral("ﾒｰﾙｻｰﾊﾞの名前を入れるんだぞ"),
+                           {960, 480, 2955, 270});
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ﾎﾟｰﾄ番号:"), {3960, 480, 780, 195});
+    Portbox = makeTextBox(this, QStringLiteral("Portbox"), QStringLiteral("通常は110のままでいいぜ"),
+                          {4800, 480, 555, 270});
+    Portbox->setText(QStringLiteral("110"));
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ﾕｰｻﾞｰ名:"), {0, 840, 900, 195});
+    UserName = makeTextBox(this, QStringLiteral("UserName"), QStringLiteral("ﾕｰｻﾞｰ名(ｱｶｳﾝﾄ)を入れてくれよな"),
+                           {960, 840, 1515, 270});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ:"), {0, 1200, 945, 195});
+    MailPassWord = makeTextBox(this, QStringLiteral("MailPassWord"),
+                               QStringLiteral("ﾊﾟｽﾜｰﾄﾞを入れてくれよな、*で表示されるから間違えないようにな"),
+                               {960, 1200, 1515, 285});
+    auto *starStyle = new StarPasswordStyle;
+    starStyle->setParent(this);
+    MailPassWord->setStyle(starStyle);
+    MailPassWord->setEchoMode(QLineEdit::Password);
+    MailPassWord->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+
+    QGroupBox *frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("ﾎﾟｯﾌﾟｱｯﾌﾟの表示色"),
+                                  {2640, 840, 2775, 615});
+    makeLabel(frame1, QStringLiteral("Label3"), QStringLiteral("文字:"), {120, 240});
+    Colorbox = new ColorPatch(frame1);
+    Colorbox->setObjectName(QStringLiteral("Colorbox"));
+    Colorbox->setToolTip(kColorTip);
+    Colorbox->setColor(settings::colorFromStored(settings::Account{}.Scolor1));
+    place(Colorbox, {600, 240, 495, 255});
+    makeLabel(frame1, QStringLiteral("Label5"), QStringLiteral("背景:"), {1560, 240});
+    Colorbox2 = new ColorPatch(frame1);
+    Colorbox2->setObjectName(QStringLiteral("Colorbox2"));
+    Colorbox2->setToolTip(kColorTip);
+    Colorbox2->setColor(settings::colorFromStored(settings::Account{}.Scolor2));
+    place(Colorbox2, {2085, 240, 495, 255});
+
+    QGroupBox *frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("ｻｳﾝﾄﾞの設定"),
+                                  {120, 1560, 5295, 1215});
+    Option1[0] = makeOption(frame2, QStringLiteral("Option1_0"), QStringLiteral("共通"),
+                            QStringLiteral("全般で指定したWAVﾌｧｲﾙを使うぞ"), {120, 240});
+    Option1[1] = makeOption(frame2, QStringLiteral("Option1_1"), QStringLiteral("指定"),
+                            QStringLiteral("ｱｶｳﾝﾄ別にで指定したWAVﾌｧｲﾙを使うぞ"), {1080, 240});
+    Option1[2] = makeOption(frame2, QStringLiteral("Option1_2"), QStringLiteral("無し"),
+                            QStringLiteral("ｻｳﾝﾄﾞを再生しないぞ"), {2040, 240});
+    Option1[0]->setChecked(true);
+    makeLabel(frame2, QStringLiteral("Label4"), QStringLiteral("WAVﾌｧｲﾙの場所:"), {120, 600});
+    Wavbox = makeTextBox(frame2, QStringLiteral("Wavbox"),
+                         QStringLiteral("直接入力するか、→の参照ボタンでWAVファイルを選べるぜ"), {120, 840, 4680, 270});
+    Command3 = makeBrowseButton(frame2, QStringLiteral("Command3"), {4920, 840, 255, 255});
+
+    Check1 = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("ﾁｪｯｸする"),
+                       QStringLiteral("ここにチェックを入れないとメールのチェックをしないぜ"), {120, 2880});
+    Check1->setChecked(true);
+    Check2 = makeCheck(this, QStringLiteral("Check2"), QStringLiteral("ｺﾞﾐﾒｰﾙ練成する"),
+                       QStringLiteral("ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ"), {1560, 2880});
+    Check2->setChecked(true);
+    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                          QStringLiteral("設定を保存して閉じるぞ"), {3600, 2880, 855, 255});
+    Command1->setEnabled(false);
+    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("ｷｬﾝｾﾙ"),
+                          QStringLiteral("変更は保存せずに閉じるぞ"), {4560, 2880, 855, 255});
+
+    connect(Hostname, &QLineEdit::textChanged, this,
+            [this](const QString &host) { Command1->setEnabled(!host.isEmpty()); });
+    connect(Colorbox, &ColorPatch::clicked, this, [this] { pickColorFor(Colorbox); });
+    connect(Colorbox2, &ColorPatch::clicked, this, [this] { pickColorFor(Colorbox2); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        const QString path = m_services.files.pickFile(this, accountWavFileRequest());
+        if (!path.isEmpty())
+            Wavbox->setText(path);
+    });
+    connect(Command1, &QPushButton::clicked, this, &AccountEditor::okClicked);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void AccountEditor::intoform(int n)
+{
+    const settings::Account a = settings::loadadata(n);
+    Accountname->setText(a.Aname);
+    Hostname->setText(a.Hname);
+    Portbox->setText(QString::number(a.Portno));
+    UserName->setText(a.Uname);
+    MailPassWord->setText(a.Passw);
+    Check1->setChecked(a.Check != 0);
+    Check2->setChecked(a.Alc != 0);
+    Colorbox->setColor(settings::colorFromStored(a.Scolor1));
+    Colorbox2->setColor(settings::colorFromStored(a.Scolor2));
+    if (a.Wavmode >= 0 && a.Wavmode <= 2)
+        Option1[a.Wavmode]->setChecked(true);
+    Wavbox->setText(a.Wavdir2_);
+    Command1->setEnabled(true);
+}
+
+settings::Account AccountEditor::account() const
+{
+    settings::Account a;
+    a.Aname = Accountname->text();
+    a.Hname = Hostname->text();
+    a.Portno = Portbox->text().trimmed().toShort();
+    a.Uname = UserName->text();
+    a.Passw = MailPassWord->text();
+    a.Check = Check1->isChecked() ? 1 : 0;
+    a.Alc = Check2->isChecked() ? 1 : 0;
+    a.Scolor1 = settings::storedFromColor(Colorbox->color());
+    a.Scolor2 = settings::storedFromColor(Colorbox2->color());
+    a.Wavmode = Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0;
+    a.Wavdir2_ = Wavbox->text();
+    return a;
+}
+
+void AccountEditor::pickColorFor(ColorPatch *patch)
+{
+    const qint32 chosen = m_services.colors.pickColor(this);
+    if (chosen != -1)
+        patch->setColor(settings::colorFromStored(chosen));
+}
+
+bool AccountEditor::portIsValid() const
+{
+    bool ok = false;
+    const int port = Portbox->text().trimmed().toInt(&ok);
+    return ok && port >= 0 && port <= 32767;
+}
+
+void AccountEditor::okClicked()
+{
+    if (!portIsValid()) {
+        m_services.dialogs.message({QStringLiteral("ﾎﾟｰﾄ番号は0から32767までの数字を入れてくれよな"),
+                                    QStringLiteral("ポムク"), platform::MsgIcon::Exclamation,
+                                    platform::MsgButtons::Ok, 0});
+        Portbox->setFocus();
+        Portbox->selectAll();
+        return;
+    }
+    if (Accountname->text().isEmpty())
+        Accountname->setText(UserName->text() + u'@' + Hostname->text());
+    accept();
+}
+
+} // namespace options

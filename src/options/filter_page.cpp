@@ -1,0 +1,105 @@
+#include "options/filter_page.h"
+
+#include "options/controls.h"
+#include "settings/list_files.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace options {
+namespace {
+
+QPlainTextEdit *makeTextArea(QWidget *parent, const QString &name, const QString &tip, Twips at)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    // Tab moves on to the next control, as in the other boxes.
+    box->setTabChangesFocus(true);
+    place(box, at);
+    return box;
+}
+
+// The box works with line breaks; the files separate lines with CR LF. A lone CR or LF
+// (a file edited elsewhere) becomes a line break as well.
+QString toBoxText(const QString &fileText)
+{
+    QString text = fileText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString toFileText(const QString &boxText)
+{
+    QString text = boxText;
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+} // namespace
+
+FilterPage::FilterPage(OptionServices &services, QWidget *parent) : QFrame(parent), m_services(services)
+{
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ゴミメールフィルタ:"), {120, 200, 5415, 255});
+    filterbox = makeTextArea(this, QStringLiteral("filterbox"),
+                             QStringLiteral("フィルタの詳細は「読んでね.txt」を見てくれよな"), {120, 440, 5415, 3255});
+    filterbox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    filterbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    filterbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    option10 = makeCheck(this, QStringLiteral("option10"),
+                         QStringLiteral("チェックモード(リストに○を付けるだけで削除しません)"),
+                         QStringLiteral("○だけ付けて、削除は自分でって言う使い方もできるよ"), {120, 3795, 5295, 255});
+    Command4 = makeButton(this, QStringLiteral("Command4"), QStringLiteral("フィルタを初期設定に戻す"),
+                          QStringLiteral("フィルタを初期設定に戻すぜ"), {120, 4155, 2415, 375});
+    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("「ゴミメール.txt」を開く"),
+                          QStringLiteral("追記していくから自由に編集していいぜ"), {2760, 4155, 2775, 375});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("フィルタ免除メールアドレス:"), {120, 4680, 5415, 255});
+    exembox = makeTextArea(this, QStringLiteral("exembox"),
+                           QStringLiteral("ここに書いたメールアドレスからのメールにはフィルタを適用しないぜ"),
+                           {120, 5040, 5415, 975});
+    exembox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    exembox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        // Replaced through the cursor so Ctrl+Z brings the user's rules back.
+        QTextCursor cursor(filterbox->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(toBoxText(settings::defaultFilterText()));
+    });
+    connect(Command1, &QPushButton::clicked, this, &FilterPage::openJunkLog);
+}
+
+void FilterPage::setFilterText(const QString &text)
+{
+    filterbox->setPlainText(toBoxText(text));
+}
+
+QString FilterPage::filterText() const
+{
+    return toFileText(filterbox->toPlainText());
+}
+
+void FilterPage::setExemptText(const QString &text)
+{
+    exembox->setPlainText(toBoxText(text));
+}
+
+QString FilterPage::exemptText() const
+{
+    return toFileText(exembox->toPlainText());
+}
+
+void FilterPage::openJunkLog()
+{
+    // Before the checker has removed any junk there is no log: nothing to open, no message.
+    const QString path = settings::dataFilePath(settings::kJunkLogFileName);
+    if (!QFileInfo(path).isFile() || !m_services.openFile)
+        return;
+    m_services.openFile(path);
+}
+
+} // namespace options

@@ -1,0 +1,38 @@
+#pragma once
+// `frm_Opt`(2): the filter rules, the exempt addresses, check mode, the filter reset and
+// the junk log.
+
+#include "options/option_services.h"
+
+#include <QFrame>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace options {
+
+class FilterPage : public QFrame {
+    Q_OBJECT
+public:
+    explicit FilterPage(OptionServices &services, QWidget *parent = nullptr);
+
+    // The texts with CR LF between lines, as the files hold them.
+    void setFilterText(const QString &text);
+    QString filterText() const;
+    void setExemptText(const QString &text);
+    QString exemptText() const;
+
+    QPlainTextEdit *filterbox;
+    QCheckBox *option10;
+    QPushButton *Command4;
+    QPushButton *Command1;
+    QPlainTextEdit *exembox;
+
+private:
+    void openJunkLog();
+
+    OptionServices &m_services;
+};
+
+} // namespace options

@@ -1,0 +1,50 @@
+#pragma once
+// `optionform`: the options editor's window. Three pages behind tab buttons; OK saves the
+// general settings, the filter texts and the hot keys and ends, Cancel ends without.
+
+#include "options/option_services.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace options {
+
+class AccountsPage;
+class FilterPage;
+class GeneralPage;
+
+class OptionWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit OptionWindow(OptionServices &services, QWidget *parent = nullptr);
+
+    void readoption();
+    void saveoption();
+    void checkTimerbox(int k);
+    void showPage(int k);
+    int currentPage() const { return m_page; }
+    // The tab buttons' colours: pure green for the selected one.
+    static QColor selectedTabColor() { return QColor(0, 255, 0); }
+
+    QPushButton *Tab1[3];
+    GeneralPage *general;
+    AccountsPage *accounts;
+    FilterPage *filter;
+    QPushButton *Command5;
+    QPushButton *OkBt;
+    QPushButton *CancelBt;
+
+private:
+    void okClicked();
+    bool hotKeysClash() const;
+    void clearCounter();
+    QWidget *page(int k) const;
+
+    OptionServices &m_services;
+    QString m_defaultFilterText;
+    bool m_timerInvalid[4] = {};
+    int m_page = -1;
+};
+
+} // namespace options

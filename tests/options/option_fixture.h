@@ -1,0 +1,55 @@
+#pragma once
+// An options window over an empty temporary store, with scripted message boxes, pickers
+// and desktop.
+
+#include "options/account_editor.h"
+#include "options/accounts_page.h"
+#include "options/filter_page.h"
+#include "options/general_page.h"
+#include "options/option_window.h"
+#include "platform/dialogs.h"
+#include "temp_user_dirs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+
+struct ScriptedFilePicker : options::FilePicker {
+    QString pickFile(QWidget *, const options::FileRequest &request) override
+    {
+        requests.append(request);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers; // an empty answer is a cancel
+    QList<options::FileRequest> requests;
+};
+
+struct ScriptedColorPicker : options::ColorPicker {
+    qint32 pickColor(QWidget *) override
+    {
+        ++calls;
+        return answers.isEmpty() ? -1 : answers.takeFirst();
+    }
+    QList<qint32> answers;
+    int calls = 0;
+};
+
+class OptionWindowTest : public TempUserDirsTest {
+protected:
+    std::unique_ptr<options::OptionWindow> openWindow()
+    {
+        auto window = std::make_unique<options::OptionWindow>(services);
+        return window;
+    }
+
+    platform::ScriptedDialogs dialogs;
+    ScriptedFilePicker files;
+    ScriptedColorPicker colors;
+    QStringList opened;
+    options::OptionServices services{dialogs, files, colors, [this](const QString &path) { opened.append(path); }};
+};

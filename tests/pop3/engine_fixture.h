@@ -1,0 +1,226 @@
+#pragma once
+// What the engine tests share: a recording list window and mascot, a pass-through socket that
+// records every receive, a private settings store, and a runner that fires the one-second step
+// timers as soon as they run instead of waiting for them.
+
+#include "pop3/check_engine.h"
+#include "settings/account.h"
+#include "settings/settings_store.h"
+
+#include "pump.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable failure messages for texts and lists of texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace pop3test {
+
+class RecordingHost : public pop3::EngineHost {
+public:
+    QString caption() const override { return m_caption; }
+    void setCaption(const QString &text) override
+    {
+        m_caption = text;
+        captions.append(text);
+    }
+    void FillMailList() override { calls.append(QStringLiteral("FillMailList")); }
+    void ClearMarks() override { calls.append(QStringLiteral("ClearMarks")); }
+    void SetListHeader() override { calls.append(QStringLiteral("SetListHeader")); }
+    void clearMailList() override { calls.append(QStringLiteral("clearMailList")); }
+    void setRetrBtEnabled(bool on) override { retrBt = on; }
+    void setDelBtEnabled(bool on) override { delBt = on; }
+    void setMailBoxEnabled(bool on) override { mailBox = on; }
+    void setBusyPointer(bool on) override { busy = on; }
+    void hideMailform() override { calls.append(QStringLiteral("hideMailform")); }
+    void controlsOn() override { calls.append(QStringLiteral("controlsOn")); }
+    void freezeMascot() override { calls.append(QStringLiteral("freezeMascot")); }
+    void startMailArrival() override
+    {
+        calls.append(QStringLiteral("startMailArrival"));
+        ++checkEnds;
+    }
+    void returnMascotToBase() override
+    {
+        calls.append(QStringLiteral("returnMascotToBase"));
+        ++checkEnds;
+    }
+    void mascotAfterTimeup() override { calls.append(QStringLiteral("mascotAfterTimeup")); }
+
+    int count(const QString &call) const { return int(calls.count(call)); }
+
+    QStringList calls;    // list and mascot calls, in order
+    QStringList captions; // every caption set, in order
+    int checkEnds = 0;    // ends of a check reached
+    bool retrBt = true;
+    bool delBt = true;
+    bool mailBox = true;
+    bool busy = false;
+
+private:
+    QString m_caption = QStringLiteral("ポムク LAN");
+};
+
+// The real TCP socket, with every chunk received and every command sent kept.
+class RecordingSocket : public pop3::PopSocket {
+public:
+    RecordingSocket() { connect(&m_real, &pop3::PopSocket::notified, this, &pop3::PopSocket::notified); }
+    int create() override
+    {
+        ++created;
+        return m_real.create();
+    }
+    int connectTo(quint32 address, quint16 port) override { return m_real.connectTo(address, port); }
+    bool isOpen() const override { return m_real.isOpen(); }
+    void close() override { m_real.close(); }
+    void select(pop3::SockEvent event) override { m_real.select(event); }
+    qint64 send(const QByteArray &bytes, int *code) override
+    {
+        sent.append(bytes);
+        return m_real.send(bytes, code);
+    }
+    qint64 receive(char *buffer, qint64 maxBytes, int *code) override
+    {
+        const qint64 n = m_real.receive(buffer, maxBytes, code);
+        if (n > 0) {
+            received.append(QByteArray(buffer, n));
+            bytesReceived += n;
+        }
+        return n;
+    }
+
+    int created = 0;
+    QList<QByteArray> sent;
+    QList<QByteArray> received;
+    qint64 bytesReceived = 0;
+
+private:
+    pop3::TcpPopSocket m_real;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
+        auto sock = std::make_unique<RecordingSocket>();
+        socket = sock.get();
+        engine = std::make_unique<pop3::CheckEngine>(table, host, dialogs, std::move(sock));
+        engine->options.Option3value = 0; // error boxes on, so the tests see them
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        qputenv("XDG_DATA_HOME", m_oldData);
+    }
+
+    // Stores account n (the display name "Acct<n>") and makes it part of the run.
+    void addAccount(int n, quint16 port, const QString &user = QStringLiteral("alice"),
+                    const QString &pass = QStringLiteral("secret"), const QString &host_ = QStringLiteral("127.0.0.1"))
+    {
+        settings::Account a = settings::clearadata();
+        a.Aname = QStringLiteral("Acct%1").arg(n);
+        a.Hname = host_;
+        a.Portno = qint16(port);
+        a.Uname = user;
+        a.Passw = pass;
+        settings::saveadata(n, a);
+        setAccountCount(qMax<int>(n, engine->options.accountno));
+    }
+    void setAccountCount(int n)
+    {
+        settings::writeSetting(QStringLiteral("accountno"), QString::number(n));
+        engine->options.accountno = qint16(n);
+        if (table.accountCount() == 0)
+            table.create(n);
+        else
+            table.resizeAccounts(n);
+    }
+    void setCheckFlag(int n, qint16 check)
+    {
+        settings::Account a = settings::loadadata(n);
+        a.Check = check;
+        settings::saveadata(n, a);
+    }
+
+    // Fires a step timer (one second in the program) as soon as it runs.
+    void fireStepTimers()
+    {
+        for (platform::Timer *t : {&engine->logontimer, &engine->retrtimer, &engine->deltimer})
+            if (t->isEnabled())
+                t->fire();
+    }
+    bool run(const std::function<bool()> &done, int timeoutMs = 10000)
+    {
+        return testsupport::pumpUntil(
+            [&] {
+                fireStepTimers();
+                return done();
+            },
+            timeoutMs);
+    }
+    // A whole check, from checkmail to its end.
+    bool check(qint16 mode = 1)
+    {
+        const int ends = host.checkEnds;
+        engine->checkmail(mode);
+        return run([&] { return host.checkEnds > ends; });
+    }
+    bool retrieve()
+    {
+        const int clears = host.count(QStringLiteral("ClearMarks"));
+        engine->startRetrieve();
+        return run([&] { return host.count(QStringLiteral("ClearMarks")) > clears; });
+    }
+    // A delete run as the alchemy starts it, up to the end of the re-check that follows.
+    bool deleteMarked()
+    {
+        const int ends = host.checkEnds;
+        engine->subReset();
+        engine->deleNext();
+        return run([&] { return host.checkEnds > ends; });
+    }
+    // The commands the server got, as text.
+    static QStringList texts(const QList<QByteArray> &lines)
+    {
+        QStringList out;
+        for (const QByteArray &l : lines)
+            out.append(QString::fromLatin1(l));
+        return out;
+    }
+    QStringList shownTexts() const
+    {
+        QStringList out;
+        for (const platform::MessageRequest &r : dialogs.shown)
+            out.append(r.text);
+        return out;
+    }
+    void mark(int m, int a) { table.entry(m, a).junkMark = -1; }
+
+    pop3::MailTable table;
+    RecordingHost host;
+    platform::ScriptedDialogs dialogs;
+    RecordingSocket *socket = nullptr;
+    std::unique_ptr<pop3::CheckEngine> engine;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfig;
+    QByteArray m_oldData;
+};
+
+} // namespace pop3test

@@ -1,0 +1,191 @@
+#include "dovecot_server.h"
+
+#include "blocking_pop3_client.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <grp.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace testsupport {
+namespace {
+
+const char *const kDovecot = "/usr/sbin/dovecot";
+
+quint16 freeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    quint16 port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
+        port = ntohs(addr.sin_port);
+    ::close(fd);
+    return port;
+}
+
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void chownTree(const QString &root, uid_t uid, gid_t gid)
+{
+    ::chown(QFile::encodeName(root).constData(), uid, gid);
+    QDir dir(root);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (info.isDir() && !info.isSymLink())
+            chownTree(info.filePath(), uid, gid);
+        else
+            ::chown(QFile::encodeName(info.filePath()).constData(), uid, gid);
+    }
+}
+
+} // namespace
+
+DovecotServer::DovecotServer()
+{
+    // Dovecot's own processes run as the dovecot user and must reach the folder.
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+}
+
+DovecotServer::~DovecotServer()
+{
+    stop();
+}
+
+void DovecotServer::addUser(const QByteArray &name, const QByteArray &password)
+{
+    m_users.append(name + ":{PLAIN}" + password + "::::::\n");
+    QDir().mkpath(path(QStringLiteral("mail/") + QString::fromLatin1(name) + QStringLiteral("/new")));
+    QDir().mkpath(path(QStringLiteral("mail/") + QString::fromLatin1(name) + QStringLiteral("/cur")));
+    QDir().mkpath(path(QStringLiteral("mail/") + QString::fromLatin1(name) + QStringLiteral("/tmp")));
+    QDir().mkpath(path(QStringLiteral("home/") + QString::fromLatin1(name)));
+}
+
+QString DovecotServer::logText() const
+{
+    QFile f(path(QStringLiteral("dovecot.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void DovecotServer::deliver(const QByteArray &user, const QList<QByteArray> &rawMessages)
+{
+    const passwd *pw = ::getpwnam("dovecot");
+    const QString box = path(QStringLiteral("mail/") + QString::fromLatin1(user) + QStringLiteral("/new/"));
+    for (const QByteArray &message : rawMessages) {
+        ++m_delivered;
+        // The time part of the name orders the messages: Dovecot numbers new mail by it.
+        const QString name = box + QString::number(1000000000 + m_delivered) + QStringLiteral(".M")
+            + QString::number(m_delivered) + QStringLiteral("P1.pomku");
+        writeFile(name, message);
+        if (pw)
+            ::chown(QFile::encodeName(name).constData(), pw->pw_uid, pw->pw_gid);
+    }
+}
+
+bool DovecotServer::start()
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (::geteuid() != 0) {
+        m_error = QStringLiteral("the Dovecot fixture needs root");
+        return false;
+    }
+    if (!QFile::exists(QString::fromLatin1(kDovecot))) {
+        m_error = QStringLiteral("/usr/sbin/dovecot is missing (scripts/setup-deps installs it)");
+        return false;
+    }
+    const passwd *pw = ::getpwnam("dovecot");
+    if (!pw) {
+        m_error = QStringLiteral("no dovecot user");
+        return false;
+    }
+    const QString d = m_dir.path();
+    QDir().mkpath(path(QStringLiteral("run")));
+    QDir().mkpath(path(QStringLiteral("state")));
+    QDir().mkpath(path(QStringLiteral("mail")));
+    QDir().mkpath(path(QStringLiteral("home")));
+    writeFile(path(QStringLiteral("users")), m_users.join());
+    chownTree(path(QStringLiteral("mail")), pw->pw_uid, pw->pw_gid);
+    chownTree(path(QStringLiteral("home")), pw->pw_uid, pw->pw_gid);
+
+    // A port another process takes between our probe and Dovecot's bind: try a few.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        m_port = freeLoopbackPort();
+        const QString conf = QStringLiteral(
+            "base_dir = %1/run\n"
+            "state_dir = %1/state\n"
+            "log_path = %1/dovecot.log\n"
+            "protocols = pop3\n"
+            "listen = 127.0.0.1\n"
+            "ssl = no\n"
+            "disable_plaintext_auth = no\n"
+            "first_valid_uid = 1\n"
+            "default_internal_user = dovecot\n"
+            "default_internal_group = dovecot\n"
+            "default_login_user = dovenull\n"
+            "mail_location = maildir:%1/mail/%u\n"
+            "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
+            "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/home/%u\n}\n"
+            "service pop3-login {\n"
+            "  inet_listener pop3 {\n    address = 127.0.0.1\n    port = %2\n  }\n"
+            "  inet_listener pop3s {\n    port = 0\n  }\n"
+            "}\n").arg(d).arg(m_port);
+        writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
+        QProcess proc;
+        proc.start(QString::fromLatin1(kDovecot), {QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))});
+        proc.waitForFinished(10000);
+        if (proc.exitCode() != 0) {
+            m_error = QString::fromUtf8(proc.readAllStandardError());
+            continue;
+        }
+        QFile pidFile(path(QStringLiteral("run/master.pid")));
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            if (m_pid == 0 && pidFile.open(QIODevice::ReadOnly)) {
+                m_pid = pidFile.readAll().trimmed().toLongLong();
+                pidFile.close();
+            }
+            BlockingPop3Client probe;
+            if (probe.connectTo(m_port)) {
+                probe.command("QUIT");
+                return true;
+            }
+            QThread::msleep(20);
+        }
+        m_error = QStringLiteral("Dovecot did not answer on port %1: %2").arg(m_port).arg(logText());
+        stop();
+    }
+    return false;
+}
+
+void DovecotServer::stop()
+{
+    if (m_pid <= 0)
+        return;
+    ::kill(pid_t(m_pid), SIGTERM);
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && (::kill(pid_t(m_pid), 0) == 0 || errno != ESRCH))
+        QThread::msleep(10);
+    m_pid = 0;
+}
+
+} // namespace testsupport

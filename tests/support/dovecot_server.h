@@ -1,0 +1,44 @@
+#pragma once
+// A private Dovecot POP3 server on a free loopback port, with its configuration, users and
+// maildirs in a temporary folder. It runs beside any system Dovecot (own base_dir, state_dir,
+// port). Needs root, as the tests run in CI, and /usr/sbin/dovecot.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class DovecotServer {
+public:
+    DovecotServer();
+    ~DovecotServer();
+    DovecotServer(const DovecotServer &) = delete;
+    DovecotServer &operator=(const DovecotServer &) = delete;
+
+    // Users must be added before start().
+    void addUser(const QByteArray &name, const QByteArray &password);
+    // Starts the server and waits until it greets; false with error() set when it does not.
+    bool start();
+    void stop();
+    quint16 port() const { return m_port; }
+    QString error() const { return m_error; }
+    QString logText() const;
+
+    // Drops messages into the user's maildir, numbered after what is there already: the
+    // server gives them numbers in this order. Raw messages with CR LF line ends.
+    void deliver(const QByteArray &user, const QList<QByteArray> &rawMessages);
+
+private:
+    QString path(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+
+    QTemporaryDir m_dir;
+    quint16 m_port = 0;
+    QString m_error;
+    QList<QByteArray> m_users;
+    qint64 m_pid = 0;
+    int m_delivered = 0;
+};
+
+} // namespace testsupport
