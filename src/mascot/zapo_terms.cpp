@@ -1,0 +1,84 @@
+// The terms the mascot's animation steps are written in.
+
+#include "mascot/mascot_host.h"
+#include "mascot/zapoform.h"
+
+#include <cmath>
+
+namespace mascot {
+
+// recompute: the letter pile shows while mail is listed.
+void zapoform::recompute()
+{
+    mailOverlay = m_host.newMailCount() != 0 ? 1 : 0;
+}
+
+// shape F: a frame with a new outline.
+void zapoform::shape(const QImage &frame)
+{
+    Picture1.assign(frame);
+    DeleteRegion();
+    SetForm(mailOverlay);
+}
+
+// hold F: the frame again without a scan when the outline on the window is already F's with
+// the current letter-pile state; otherwise shaped.
+void zapoform::hold(const QImage &frame)
+{
+    if (!outlineIs(frame, mailOverlay)) {
+        shape(frame);
+        return;
+    }
+    Picture1.assign(frame);
+    setBackground(frame);
+    if (mailOverlay == 1)
+        letterPile();
+}
+
+void zapoform::letterPile()
+{
+    drawBlock(zapo(4), QSize(18, 20), QPoint(7, 97));
+}
+
+// envelope: unseen new mail.
+void zapoform::envelope()
+{
+    if (newMailFlag != 0)
+        drawBlock(m_pictures.pic_mail, QSize(19, 13), QPoint(7, 95));
+}
+
+void zapoform::face(int n)
+{
+    drawBlock(zapo(n), QSize(16, 20), QPoint(20, 20));
+}
+
+void zapoform::mouth(int y)
+{
+    drawBlock(zapo(11), QSize(3, 2), QPoint(26, y));
+}
+
+// balloon n, d: level with the mascot's top, reaching d twips to its left.
+void zapoform::balloon(int n, int d)
+{
+    m_wd.ShowHuki(n, leftTwips() - d, topTwips());
+}
+
+void zapoform::unballoon()
+{
+    m_wd.Unload();
+}
+
+void zapoform::next(int ms, int step)
+{
+    animStep = qint16(step);
+    ActTimer.setInterval(ms);
+    ActTimer.start();
+}
+
+// idle: the animation is over; animStep keeps its value until the next idle tick.
+void zapoform::idle()
+{
+    Timer1.start();
+}
+
+} // namespace mascot

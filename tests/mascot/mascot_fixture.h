@@ -1,0 +1,73 @@
+#pragma once
+// A mascot with test pictures, a recorded host and scripted draws, on a temporary store.
+
+#include "fake_host.h"
+#include "mascot/zapoform.h"
+#include "scripted_random.h"
+#include "test_pictures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MascotTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
+        pics = testpics::pictures();
+        form = std::make_unique<mascot::zapoform>(host, random, pics, mascot::TwipsScale{15, 15});
+        options.zapoBottom = 6690;
+        form->applyOptions(options);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        qputenv("XDG_DATA_HOME", m_oldData);
+    }
+
+    // Shows the mascot where ShowZapo puts it, then stops its timers so that the test
+    // decides every tick.
+    void show()
+    {
+        form->ShowZapo();
+        form->stopTimers();
+    }
+
+    // Runs step `step` of the animation `state`, as the step timer would.
+    void runStep(qint16 state, qint16 step)
+    {
+        form->mascotState = state;
+        form->animStep = step;
+        form->ActTimer.fire();
+    }
+
+    // Puts frame `frame` with overlay `overlay` on the window, as an earlier step would have.
+    void putOutline(const QImage &frame, int overlay)
+    {
+        form->Picture1.assign(frame);
+        form->DeleteRegion();
+        form->SetForm(overlay);
+    }
+
+    QRgb at(QPoint p) const { return form->canvas().pixel(p); }
+
+    FakeHost host;
+    ScriptedRandom random;
+    mascot::MascotPictures pics;
+    mascot::MascotOptions options;
+    std::unique_ptr<mascot::zapoform> form;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfig;
+    QByteArray m_oldData;
+};
