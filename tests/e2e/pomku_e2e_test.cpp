@@ -104,6 +104,8 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     // Fetch and read the first message.
     form.lvwMailBox()->setCurrentDesignRow(1);
     form.lvwMailBoxClick();
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("○"));
+    form.grab().save(screenshotPath(QStringLiteral("list_marked.png")));
     form.RetrBt()->click();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !engine.mailTable().entry(1, 1).bodyText.isEmpty() && form.lvwMailBox()->isEnabled(); }, 20000));
     EXPECT_TRUE(grid->isBold(1, 3));
