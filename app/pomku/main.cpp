@@ -46,7 +46,12 @@ int main(int argc, char **argv)
     commands.mnu_end = [&form] { form.mnu_end(); };
     commands.OpenOption = [&form] { form.OpenOption(); };
     commands.Endfun = [&form] { form.Endfun(); };
-    commands.End = [&app] { app.exit(0); };
+    // "End": the program stops now, also when that happens during the start, before the loop runs.
+    bool ended = false;
+    commands.End = [&app, &ended] {
+        ended = true;
+        app.exit(0);
+    };
     hotkeys::BasKey basKey(*globalKeys, dialogs, commands);
     HotKeyLink hotKeys(basKey, form);
     form.attach(engine, mascot, &hotKeys);
@@ -68,7 +73,7 @@ int main(int argc, char **argv)
     });
 
     platform::SingleInstance instance(QStringLiteral("pomku"));
-    if (!form.startUp(instance))
+    if (!form.startUp(instance) || ended)
         return 0;
     // Without the mascot on the desktop, the list is what shows that the checker runs.
     form.show();
