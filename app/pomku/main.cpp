@@ -18,6 +18,8 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include <cstdlib>
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -46,7 +48,10 @@ int main(int argc, char **argv)
     commands.mnu_end = [&form] { form.mnu_end(); };
     commands.OpenOption = [&form] { form.OpenOption(); };
     commands.Endfun = [&form] { form.Endfun(); };
-    commands.End = [&app] { app.exit(0); };
+    // "Ends at once": an exit request would be lost before app.exec() runs (the keys are
+    // registered during start-up) and would leave nested waits running. Every setting is
+    // already written through, and the instance lock and the key grabs die with the process.
+    commands.End = [] { std::exit(0); };
     hotkeys::BasKey basKey(*globalKeys, dialogs, commands);
     HotKeyLink hotKeys(basKey, form);
     form.attach(engine, mascot, &hotKeys);
