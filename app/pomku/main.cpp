@@ -18,6 +18,8 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include <cstdlib>
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
