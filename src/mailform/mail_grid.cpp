@@ -3,10 +3,46 @@
 #include "platform/twips.h"
 #include "platform/ui_font.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QMouseEvent>
 
 namespace mailform {
+namespace {
+
+// The attachment picture is larger than its narrow column: it is drawn scaled into the cell,
+// whole, rather than cut off.
+class CellPictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        plain.icon = QIcon();
+        plain.features &= ~QStyleOptionViewItem::HasDecoration;
+        plain.decorationSize = QSize();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
+        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
+        if (picture.isNull())
+            return;
+        const QRect cell = option.rect.adjusted(1, 1, -1, -1);
+        const QSize size = picture.size().scaled(cell.size(), Qt::KeepAspectRatio);
+        const QRect target(cell.x() + (cell.width() - size.width()) / 2, cell.y() + (cell.height() - size.height()) / 2,
+                           size.width(), size.height());
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(target, picture);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 QFont japaneseListFont()
 {
@@ -37,6 +73,7 @@ MailGrid::MailGrid(QWidget *parent) : QTableWidget(0, kColumns, parent)
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
     setIconSize(QSize(rowHeight - 2, rowHeight - 2));
+    setItemDelegateForColumn(ColAttach, new CellPictureDelegate(this));
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A width the user drags is remembered in twips; widths set in code keep their exact twips.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int px) {

@@ -1,11 +1,12 @@
 #include "mailform/mailform.h"
 
-#include "mailform/attach_clip.h"
 #include "mailform/hotkey_port.h"
 #include "mailform/viewform.h"
 #include "platform/twips.h"
+#include "resources/picture_names.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -17,12 +18,13 @@ namespace {
 constexpr int kFrameWidthPx = 8;
 constexpr int kFrameHeightPx = 30;
 
-QToolButton *pictureButton(QWidget *parent, const QRect &place, const QString &tip, const QString &label)
+QToolButton *pictureButton(QWidget *parent, const QRect &place, const QString &tip, const QString &picture)
 {
     auto *button = new QToolButton(parent);
     button->setGeometry(place);
     button->setToolTip(tip);
-    button->setText(label);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(16, 16));
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -35,7 +37,7 @@ MailForm::MailForm(const Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("mailform"));
     setWindowTitle(QStringLiteral("通のメールが届いてるぜ！"));
-    m_bound = attachmentClip();
+    m_bound = QPixmap(pomku::pictures::attachmentClip());
     buildControls();
 }
 
@@ -56,15 +58,15 @@ void MailForm::buildControls()
 {
     using platform::twipsRect;
     m_mailBt[1] = pictureButton(this, twipsRect(0, 0, 300, 300), QStringLiteral("OPTIONで指定したﾒｰﾗｰ1を起動するぜ"),
-                                QStringLiteral("1"));
+                                pomku::pictures::mailButton(1));
     m_mailBt[2] = pictureButton(this, twipsRect(360, 0, 300, 300), QStringLiteral("OPTIONで指定したﾒｰﾗｰ2を起動するぜ"),
-                                QStringLiteral("2"));
+                                pomku::pictures::mailButton(2));
     m_retrBt = pictureButton(this, twipsRect(840, 0, 300, 300), QStringLiteral("選択したメールを取得するぜ"),
-                             QStringLiteral("取"));
+                             pomku::pictures::retrieveButton());
     m_delBt = pictureButton(this, twipsRect(1320, 0, 300, 300), QStringLiteral("選択したメールをサーバから削除するぞ"),
-                            QStringLiteral("削"));
+                            pomku::pictures::deleteButton());
     m_alcBt = pictureButton(this, twipsRect(1680, 0, 300, 300), QStringLiteral("ゴミメールを練成するぞ"),
-                            QStringLiteral("練"));
+                            pomku::pictures::alchemyButton());
     for (QToolButton *b : {m_mailBt[1], m_mailBt[2], m_retrBt, m_delBt})
         b->setEnabled(false);
 

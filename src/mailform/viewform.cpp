@@ -15,7 +15,14 @@ ViewForm::ViewForm(QWidget *parent) : QWidget(parent, Qt::Window), m_text1(new Q
     setWindowTitle(QStringLiteral("Viewer"));
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
-    m_text1->setFont(japaneseListFont());
+    // A fixed-width face, so the header labels line up on their colons as they are written
+    // and plain-text mail keeps its columns.
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSize(10);
+    m_text1->setFont(font);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     resize(platform::twipsToPixelsX(8580) - 8, platform::twipsToPixelsY(4335) - 30);

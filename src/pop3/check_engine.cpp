@@ -103,8 +103,6 @@ void CheckEngine::subReset()
     newMailCount = 0;
     curAcct = 0;
     sockLog.clear();
-    if (mailTable.accountCount() < accountCount())
-        mailTable.resizeAccounts(accountCount());
 }
 
 void CheckEngine::clearNewFlags()
@@ -135,6 +133,9 @@ void CheckEngine::checkNext()
         host.setCaption(kAppCaption + QStringLiteral(" -チェック中:") + account.Aname + QLatin1Char('-'));
         if (account.Check == 0)
             continue;
+        // The table follows the account count; should it lag behind, it grows, keeping entries.
+        if (mailTable.accountCount() < curAcct)
+            mailTable.resizeAccounts(accountCount());
         timeupCount = 1;
         timeuptimer.start();
         logon(static_cast<qint16>(SockMode::Check));

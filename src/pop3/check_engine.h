@@ -77,12 +77,12 @@ public:
     quint64 connectionId() const { return m_connection; }
 
     // The timers of the list window; tests fire their ticks.
-    platform::Timer checktimer{60000};
-    platform::Timer logontimer{1000};
-    platform::Timer timeuptimer{60000};
-    platform::Timer closetimer{1000};
-    platform::Timer retrtimer{1000};
-    platform::Timer deltimer{1000};
+    platform::Timer checktimer{60000};  // running from the start; a check every "Checktimerval" ticks
+    platform::Timer logontimer{1000};   // the step to the next account of a check
+    platform::Timer timeuptimer{60000}; // silent minutes of the current conversation
+    platform::Timer closetimer{1000};   // started by Popup_Sound; hides the list
+    platform::Timer retrtimer{1000};    // the step to the next account of a retrieve run
+    platform::Timer deltimer{1000};     // the step to the next account of a delete run
     platform::Timer Timer1{300}; // the close settle timer; shutdown waits for its tick
 
     // State shared with the list window, the filter and the mascot.

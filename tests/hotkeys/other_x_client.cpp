@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-OtherXClient::OtherXClient()
+OtherXClient::OtherXClient(const QByteArray &display)
 {
     int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t *connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return;

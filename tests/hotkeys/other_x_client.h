@@ -2,6 +2,7 @@
 // A second X client on the test display: holds keys the way another program would and
 // reports whether a key combination is free.
 
+#include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 
@@ -9,7 +10,8 @@
 
 class OtherXClient {
 public:
-    OtherXClient();
+    // Connects to `display` (":1"), or to DISPLAY when empty.
+    explicit OtherXClient(const QByteArray &display = {});
     ~OtherXClient();
     OtherXClient(const OtherXClient &) = delete;
     OtherXClient &operator=(const OtherXClient &) = delete;

@@ -313,20 +313,25 @@ TEST_F(CheckCycleTest, RecheckAfterDeleteNeverFlagsNewMail)
     EXPECT_TRUE(engine->recheckAfterDelete) << "only a check with mode 1 clears it";
 }
 
-// A connect that fails after it started ends the conversation at once with its text.
+// A connect that fails after it started ends the conversation at once with its text; port 0
+// is not refused beforehand and fails the same way.
 TEST_F(CheckCycleTest, RefusedConnectMovesOnWithoutTheTimeup)
 {
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = probe.serverPort();
     probe.close();
-    addAccount(1, closedPort);
     addAccount(2, server.port());
-
-    ASSERT_TRUE(check());
-    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("接続が拒否されました")}));
-    EXPECT_EQ(server.connections, 1);
-    EXPECT_EQ(table.check(2).mailCount, 3);
+    for (const quint16 port : {closedPort, quint16(0)}) {
+        SCOPED_TRACE(port);
+        dialogs.shown.clear();
+        table.create(2);
+        addAccount(1, port);
+        ASSERT_TRUE(check());
+        EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("接続が拒否されました")}));
+        EXPECT_EQ(table.check(2).mailCount, 3);
+    }
+    EXPECT_EQ(server.connections, 2);
 }
 
 TEST_F(CheckCycleTest, UnresolvableHostReportsHostNotFoundAndMovesOn)
@@ -359,6 +364,12 @@ TEST_F(CheckCycleTest, SilentServerIsGivenUpAtTheTimeupvalthSilentMinute)
     FakePop3Server second;
     second.messages = testsupport::numberedMails(1);
     server.greeting = FakeReply::silence();
+    int closedBeforeNext = -1;
+    second.script = [&](const QByteArray &command) -> std::optional<FakeReply> {
+        if (command.startsWith("USER"))
+            closedBeforeNext = server.disconnects;
+        return std::nullopt;
+    };
     engine->options.Timeupval = 2;
     addAccount(1, server.port());
     addAccount(2, second.port());
@@ -382,7 +393,7 @@ TEST_F(CheckCycleTest, SilentServerIsGivenUpAtTheTimeupvalthSilentMinute)
 
     ASSERT_TRUE(run([&] { return host.checkEnds == 1; }));
     EXPECT_EQ(table.check(2).mailCount, 1);
-    EXPECT_EQ(server.disconnects, 1) << "the abandoned connection is closed before the next opens";
+    EXPECT_EQ(closedBeforeNext, 1) << "the abandoned connection is closed before the next opens";
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 

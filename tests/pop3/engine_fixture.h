@@ -8,9 +8,9 @@
 #include "settings/settings_store.h"
 
 #include "pump.h"
+#include "temp_user_dirs.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,15 +107,11 @@ private:
     pop3::TcpPopSocket m_real;
 };
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public TempUserDirsTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
+        TempUserDirsTest::SetUp();
         auto sock = std::make_unique<RecordingSocket>();
         socket = sock.get();
         engine = std::make_unique<pop3::CheckEngine>(table, host, dialogs, std::move(sock));
@@ -124,8 +120,7 @@ protected:
     void TearDown() override
     {
         engine.reset();
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-        qputenv("XDG_DATA_HOME", m_oldData);
+        TempUserDirsTest::TearDown();
     }
 
     // Stores account n (the display name "Acct<n>") and makes it part of the run.
@@ -157,9 +152,12 @@ protected:
         settings::saveadata(n, a);
     }
 
-    // Fires a step timer (one second in the program) as soon as it runs.
+    // Fires a step timer (one second in the program) as soon as the conversation has let go
+    // of its connection; while a reply to QUIT is still awaited the timer keeps its real second.
     void fireStepTimers()
     {
+        if (engine->socket().isOpen())
+            return;
         for (platform::Timer *t : {&engine->logontimer, &engine->retrtimer, &engine->deltimer})
             if (t->isEnabled())
                 t->fire();
@@ -216,11 +214,6 @@ protected:
     platform::ScriptedDialogs dialogs;
     RecordingSocket *socket = nullptr;
     std::unique_ptr<pop3::CheckEngine> engine;
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldConfig;
-    QByteArray m_oldData;
 };
 
 } // namespace pop3test

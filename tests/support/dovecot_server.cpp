@@ -56,6 +56,17 @@ void chownTree(const QString &root, uid_t uid, gid_t gid)
     }
 }
 
+// Alive and not a zombie (a container's init may never reap the killed processes).
+bool running(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.size() > close + 2 && line[close + 2] != 'Z' && line[close + 2] != 'X';
+}
+
 } // namespace
 
 DovecotServer::DovecotServer()
@@ -138,6 +149,9 @@ bool DovecotServer::start()
             "listen = 127.0.0.1\n"
             "ssl = no\n"
             "disable_plaintext_auth = no\n"
+            // No waiting after a wrong password, and (anvil below) no penalty for the next
+            // login from loopback: the tests fail logins on purpose.
+            "auth_failure_delay = 0\n"
             "first_valid_uid = 1\n"
             "default_internal_user = dovecot\n"
             "default_internal_group = dovecot\n"
@@ -148,7 +162,8 @@ bool DovecotServer::start()
             "service pop3-login {\n"
             "  inet_listener pop3 {\n    address = 127.0.0.1\n    port = %2\n  }\n"
             "  inet_listener pop3s {\n    port = 0\n  }\n"
-            "}\n").arg(d).arg(m_port);
+            "}\n"
+            "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n").arg(d).arg(m_port);
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
         QProcess proc;
         proc.start(QString::fromLatin1(kDovecot), {QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))});
@@ -165,7 +180,7 @@ bool DovecotServer::start()
                 pidFile.close();
             }
             BlockingPop3Client probe;
-            if (probe.connectTo(m_port)) {
+            if (m_pid != 0 && probe.connectTo(m_port)) {
                 probe.command("QUIT");
                 return true;
             }
@@ -181,10 +196,30 @@ void DovecotServer::stop()
 {
     if (m_pid <= 0)
         return;
-    ::kill(pid_t(m_pid), SIGTERM);
-    const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && (::kill(pid_t(m_pid), 0) == 0 || errno != ESRCH))
-        QThread::msleep(10);
+    // A polite SIGTERM can keep the test waiting seconds for Dovecot's helpers; nothing of
+    // this throw-away server needs to be saved, so its processes are killed outright.
+    QList<pid_t> pids = {pid_t(m_pid)};
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const pid_t pid = pid_t(entry.toInt(&numeric));
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ...": the name may hold spaces, so read after the last ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == m_pid)
+            pids.append(pid);
+    }
+    for (pid_t pid : pids)
+        ::kill(pid, SIGKILL);
+    const QDeadlineTimer deadline(5000);
+    for (pid_t pid : pids)
+        while (!deadline.hasExpired() && running(pid))
+            QThread::msleep(5);
     m_pid = 0;
 }
 

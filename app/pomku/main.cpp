@@ -1,0 +1,76 @@
+// pomku: the resident mail checker. Wiring only: the list window, the engine, the mascot's
+// stand-in, the hot keys and the platform services.
+
+#include "hotkey_link.h"
+#include "mailform/engine_link.h"
+#include "mailform/headless_mascot.h"
+#include "mailform/mailform.h"
+#include "platform/dialogs.h"
+#include "platform/global_keys.h"
+#include "platform/process_launcher.h"
+#include "platform/single_instance.h"
+#include "platform/sound.h"
+#include "platform/termination_signals.h"
+#include "platform/ui_font.h"
+#include "resources/picture_names.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QSessionManager>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pomku"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(platform::japaneseUiFont());
+    QIcon icon;
+    for (int size : pomku::pictures::programIconSizes())
+        icon.addFile(pomku::pictures::programIcon(QStringLiteral("pomku"), size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    platform::QtDialogs dialogs;
+    platform::SystemSound sound;
+    platform::SystemProcessLauncher launcher;
+    mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
+    mailform::EngineLink engine(form, dialogs);
+    mailform::HeadlessMascot mascot(form, engine, sound);
+    engine.setMascot(mascot);
+
+    const std::unique_ptr<platform::GlobalKeys> globalKeys = platform::createGlobalKeys();
+    hotkeys::HotKeyCommands commands;
+    commands.mnu_opt = [&form] { form.mnu_opt(); };
+    commands.checkmail = [&engine](int mode) { engine.checkmail(mode); };
+    commands.mnu_pop = [&form] { form.mnu_pop(); };
+    commands.ExecMailapp = [&form](int n) { form.ExecMailapp(n); };
+    commands.mnu_end = [&form] { form.mnu_end(); };
+    commands.OpenOption = [&form] { form.OpenOption(); };
+    commands.Endfun = [&form] { form.Endfun(); };
+    commands.End = [&app] { app.exit(0); };
+    hotkeys::BasKey basKey(*globalKeys, dialogs, commands);
+    HotKeyLink hotKeys(basKey, form);
+    form.attach(engine, mascot, &hotKeys);
+
+    QObject::connect(&form, &mailform::MailForm::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Logging off or shutting down runs the shutdown path; answering No keeps the session.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager &manager) {
+        if (form.isUnloaded())
+            return;
+        if (!form.queryUnload(manager.allowsInteraction()))
+            manager.cancel();
+        manager.release();
+    });
+    platform::TerminationSignals terminations;
+    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &form, [&form, &app] {
+        if (!form.isUnloaded())
+            form.queryUnload(false);
+        app.quit();
+    });
+
+    platform::SingleInstance instance(QStringLiteral("pomku"));
+    if (!form.startUp(instance))
+        return 0;
+    // Without the mascot on the desktop, the list is what shows that the checker runs.
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,212 @@
+// A check of a real Dovecot mailbox of 1,000 messages, from checkmail to the end of the check,
+// beside the floor: the same commands (USER, PASS, STAT, 1,000 x "TOP n 5", QUIT) sent by a
+// minimal blocking client. Target: the engine within 1.5 times the floor. Also the peak memory
+// of a check that lists 10,000 messages.
+//
+// Needs root and Dovecot, like the tests: build/bench/bench_pop3_check
+
+#include "pop3/check_engine.h"
+#include "settings/account.h"
+#include "settings/settings_store.h"
+
+#include "blocking_pop3_client.h"
+#include "dovecot_server.h"
+#include "mail_builder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+// The list window and the mascot reduced to what tells the end of a check.
+class EndHost : public pop3::EngineHost {
+public:
+    QString caption() const override { return m_caption; }
+    void setCaption(const QString &text) override { m_caption = text; }
+    void FillMailList() override {}
+    void ClearMarks() override {}
+    void SetListHeader() override {}
+    void clearMailList() override {}
+    void setRetrBtEnabled(bool) override {}
+    void setDelBtEnabled(bool) override {}
+    void setMailBoxEnabled(bool) override {}
+    void setBusyPointer(bool) override {}
+    void hideMailform() override {}
+    void controlsOn() override {}
+    void freezeMascot() override {}
+    void startMailArrival() override { ++ends; }
+    void returnMascotToBase() override { ++ends; }
+    void mascotAfterTimeup() override {}
+    int ends = 0;
+
+private:
+    QString m_caption;
+};
+
+struct World {
+    QTemporaryDir home;
+    testsupport::DovecotServer dovecot;
+    bool ok = false;
+};
+
+std::unique_ptr<World> g_world;
+
+World &world()
+{
+    if (!g_world) {
+        g_world = std::make_unique<World>();
+        World *w = g_world.get();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(w->home.path() + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(w->home.path() + QStringLiteral("/data")));
+        w->dovecot.addUser("alice", "secret");
+        w->dovecot.addUser("big", "secret");
+        w->dovecot.deliver("alice", testsupport::numberedMails(1000));
+        w->dovecot.deliver("big", testsupport::numberedMails(10000));
+        w->ok = w->dovecot.start();
+        if (!w->ok)
+            std::fprintf(stderr, "Dovecot: %s\n", qPrintable(w->dovecot.error()));
+        for (const char *user : {"alice", "big"}) {
+            // Dovecot indexes a new maildir at its first session: not part of any figure.
+            testsupport::BlockingPop3Client warm;
+            w->ok = w->ok && warm.connectTo(w->dovecot.port()) && warm.login(user, "secret");
+            warm.command("QUIT");
+        }
+    }
+    return *g_world;
+}
+
+void storeAccount(const QByteArray &user)
+{
+    settings::Account a = settings::clearadata();
+    a.Aname = QStringLiteral("Bench");
+    a.Hname = QStringLiteral("127.0.0.1");
+    a.Portno = qint16(world().dovecot.port());
+    a.Uname = QString::fromLatin1(user);
+    a.Passw = QStringLiteral("secret");
+    settings::saveadata(1, a);
+    settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
+}
+
+// One whole check with a fresh table, so every message is fetched with TOP. The one-second
+// step to the next account is fired as soon as the connection is closed: it is the design's
+// pacing between accounts, not the engine's work.
+void runCheck(pop3::CheckEngine &engine, pop3::MailTable &table, EndHost &host)
+{
+    table.create(1);
+    const int ends = host.ends;
+    engine.checkmail(1);
+    while (host.ends == ends) {
+        if (engine.logontimer.isEnabled() && !engine.socket().isOpen())
+            engine.logontimer.fire();
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+long kib(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void BM_EngineCheck1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    storeAccount("alice");
+    pop3::MailTable table;
+    EndHost host;
+    platform::ScriptedDialogs dialogs;
+    pop3::CheckEngine engine(table, host, dialogs);
+    engine.options.accountno = 1;
+    for (auto _ : state)
+        runCheck(engine, table, host);
+    if (table.check(1).mailCount != 1000 || table.entry(1000, 1).subjectText != QStringLiteral("Message 1000"))
+        state.SkipWithError("the check did not list the mailbox");
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+void BM_BlockingFloor1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        testsupport::BlockingPop3Client client;
+        client.connectTo(world().dovecot.port());
+        client.login("alice", "secret");
+        const int count = client.stat().first;
+        for (int n = 1; n <= count; ++n)
+            bytes += client.multiLine("TOP " + QByteArray::number(n) + " 5").size();
+        client.command("QUIT");
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+double heapInUseMiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+// Memory of a check that lists 10,000 messages: the heap it leaves in use (the table and the
+// engine) and the process's peak resident size. Run it alone for a clean peak:
+//   bench_pop3_check --benchmark_filter=10000
+void BM_EngineCheck10000Memory(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    storeAccount("big");
+    double heapGrowth = 0;
+    for (auto _ : state) {
+        const double before = heapInUseMiB();
+        pop3::MailTable table;
+        EndHost host;
+        platform::ScriptedDialogs dialogs;
+        pop3::CheckEngine engine(table, host, dialogs);
+        engine.options.accountno = 1;
+        runCheck(engine, table, host);
+        heapGrowth = heapInUseMiB() - before;
+        if (table.check(1).mailCount != 10000 || table.entry(10000, 1).subjectText != QStringLiteral("Message 10000"))
+            state.SkipWithError("the check did not list the mailbox");
+    }
+    state.counters["heap_in_use_MiB"] = heapGrowth;
+    state.counters["process_peak_rss_MiB"] = double(kib("VmHWM:")) / 1024;
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+BENCHMARK(BM_EngineCheck1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_BlockingFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_EngineCheck10000Memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_world.reset(); // stops Dovecot
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "mailform/engine_link.h"
+
+#include "mailform/mailform.h"
+#include "mailform/mascot_port.h"
+#include "settings/checker_options.h"
+
+namespace mailform {
+
+EngineLink::EngineLink(MailForm &form, platform::Dialogs &dialogs, std::unique_ptr<pop3::PopSocket> socket)
+    : m_form(form), m_engine(std::make_unique<pop3::CheckEngine>(m_table, *this, dialogs, std::move(socket)))
+{
+}
+
+EngineLink::~EngineLink() = default;
+
+QString EngineLink::caption() const
+{
+    return m_form.windowTitle();
+}
+
+void EngineLink::setCaption(const QString &text)
+{
+    m_form.setWindowTitle(text);
+}
+
+void EngineLink::FillMailList()
+{
+    m_form.FillMailList();
+}
+
+void EngineLink::ClearMarks()
+{
+    m_form.ClearMarks();
+}
+
+void EngineLink::SetListHeader()
+{
+    m_form.SetListHeader();
+}
+
+void EngineLink::clearMailList()
+{
+    m_form.clearMailList();
+}
+
+void EngineLink::setRetrBtEnabled(bool on)
+{
+    m_form.setRetrBtEnabled(on);
+}
+
+void EngineLink::setDelBtEnabled(bool on)
+{
+    m_form.setDelBtEnabled(on);
+}
+
+void EngineLink::setMailBoxEnabled(bool on)
+{
+    m_form.setMailBoxEnabled(on);
+}
+
+void EngineLink::setBusyPointer(bool busy)
+{
+    m_form.setBusyPointer(busy);
+}
+
+void EngineLink::hideMailform()
+{
+    m_form.hideMailform();
+}
+
+void EngineLink::controlsOn()
+{
+    m_form.setAlcBtEnabled(true);
+}
+
+void EngineLink::freezeMascot()
+{
+    if (m_mascot)
+        m_mascot->freeze();
+}
+
+void EngineLink::startMailArrival()
+{
+    if (m_mascot)
+        m_mascot->startMailArrival();
+}
+
+void EngineLink::returnMascotToBase()
+{
+    if (m_mascot)
+        m_mascot->returnToBase();
+}
+
+void EngineLink::mascotAfterTimeup()
+{
+    if (m_mascot)
+        m_mascot->afterTimeup();
+}
+
+void EngineLink::checkmail(int mode)
+{
+    m_engine->checkmail(qint16(mode));
+}
+
+void EngineLink::subReset()
+{
+    m_engine->subReset();
+}
+
+void EngineLink::deleNext()
+{
+    m_engine->deleNext();
+}
+
+void EngineLink::retrieveMarked()
+{
+    m_engine->startRetrieve();
+}
+
+int EngineLink::newMailCount() const
+{
+    return m_engine->newMailCount;
+}
+
+int EngineLink::prevMailCount() const
+{
+    return m_engine->prevMailCount;
+}
+
+void EngineLink::clearMailCounts()
+{
+    m_engine->newMailCount = 0;
+    m_engine->prevMailCount = 0;
+}
+
+bool EngineLink::recheckAfterDelete() const
+{
+    return m_engine->recheckAfterDelete;
+}
+
+qint32 EngineLink::junkCounter() const
+{
+    return m_engine->junkCounter;
+}
+
+void EngineLink::setJunkCounter(qint32 value)
+{
+    m_engine->junkCounter = value;
+}
+
+QString EngineLink::sockLog() const
+{
+    return m_engine->sockLog;
+}
+
+void EngineLink::applyOptions(const settings::CheckerOptions &options)
+{
+    pop3::EngineOptions &o = m_engine->options;
+    o.accountno = options.accountCount;
+    o.Option3value = options.optionValues[3];
+    o.Option8value = options.optionValues[8];
+    o.Checktimerval = options.checkTimerVal;
+    o.Closetimerval = options.closeTimerVal;
+    o.Timeupval = options.timeupVal;
+}
+
+void EngineLink::startCloseTimer()
+{
+    m_engine->closetimer.start();
+}
+
+void EngineLink::startCheckTimer()
+{
+    m_engine->checktimer.start();
+}
+
+void EngineLink::stopCheckTimer()
+{
+    m_engine->checktimer.stop();
+}
+
+platform::Timer &EngineLink::settleTimer()
+{
+    return m_engine->Timer1;
+}
+
+} // namespace mailform

@@ -1,0 +1,75 @@
+#pragma once
+// Joins the POP3 engine to the list window and the mascot: the engine's host calls go to
+// the windows, the windows' engine calls go to the engine. Owns the message table and the
+// engine for the life of the program.
+
+#include "mailform/check_cycle.h"
+#include "pop3/check_engine.h"
+#include "pop3/engine_host.h"
+#include "pop3/mail_table.h"
+
+#include <memory>
+
+namespace platform {
+class Dialogs;
+}
+
+namespace mailform {
+
+class MailForm;
+class Mascot;
+
+class EngineLink : public pop3::EngineHost, public CheckCycle {
+public:
+    // socket: the connection the engine uses (a real TCP socket when null).
+    EngineLink(MailForm &form, platform::Dialogs &dialogs, std::unique_ptr<pop3::PopSocket> socket = nullptr);
+    ~EngineLink() override;
+
+    void setMascot(Mascot &mascot) { m_mascot = &mascot; }
+    pop3::CheckEngine &engine() { return *m_engine; }
+
+    // pop3::EngineHost
+    QString caption() const override;
+    void setCaption(const QString &text) override;
+    void FillMailList() override;
+    void ClearMarks() override;
+    void SetListHeader() override;
+    void clearMailList() override;
+    void setRetrBtEnabled(bool on) override;
+    void setDelBtEnabled(bool on) override;
+    void setMailBoxEnabled(bool on) override;
+    void setBusyPointer(bool busy) override;
+    void hideMailform() override;
+    void controlsOn() override;
+    void freezeMascot() override;
+    void startMailArrival() override;
+    void returnMascotToBase() override;
+    void mascotAfterTimeup() override;
+
+    // CheckCycle
+    pop3::MailTable &mailTable() override { return m_table; }
+    void checkmail(int mode) override;
+    void subReset() override;
+    void deleNext() override;
+    void retrieveMarked() override;
+    int newMailCount() const override;
+    int prevMailCount() const override;
+    void clearMailCounts() override;
+    bool recheckAfterDelete() const override;
+    qint32 junkCounter() const override;
+    void setJunkCounter(qint32 value) override;
+    QString sockLog() const override;
+    void applyOptions(const settings::CheckerOptions &options) override;
+    void startCloseTimer() override;
+    void startCheckTimer() override;
+    void stopCheckTimer() override;
+    platform::Timer &settleTimer() override;
+
+private:
+    MailForm &m_form;
+    Mascot *m_mascot = nullptr;
+    pop3::MailTable m_table;
+    std::unique_ptr<pop3::CheckEngine> m_engine;
+};
+
+} // namespace mailform

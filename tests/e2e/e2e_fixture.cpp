@@ -1,0 +1,63 @@
+#include "e2e_fixture.h"
+
+#include "blocking_pop3_client.h"
+#include "settings/account.h"
+#include "settings/list_files.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+void EndToEndTest::SetUp()
+{
+    TempUserDirsTest::SetUp();
+    settings::reloadStore();
+    dovecot.addUser("taro", "himitsu");
+    ASSERT_TRUE(dovecot.start()) << dovecot.error().toStdString();
+
+    QTemporaryDir mails;
+    const QString script = QString::fromLocal8Bit(qgetenv("POMKU_SOURCE_DIR")) + QStringLiteral("/tests/e2e/make_mailbox.py");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {script, mails.path()}), 0) << script.toStdString();
+    QList<QByteArray> raw;
+    for (int n = 1; n <= kMessages; ++n) {
+        QFile f(mails.filePath(QStringLiteral("%1.eml").arg(n)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        raw << f.readAll();
+    }
+    dovecot.deliver("taro", raw);
+    ASSERT_EQ(serverCount(), kMessages);
+
+    settings::Account account = settings::clearadata();
+    account.Aname = QStringLiteral("自宅");
+    account.Hname = QStringLiteral("127.0.0.1");
+    account.Portno = qint16(dovecot.port());
+    account.Uname = QStringLiteral("taro");
+    account.Passw = QStringLiteral("himitsu");
+    settings::saveadata(1, account);
+    settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
+    settings::writeSetting(QStringLiteral("Option5value"), QStringLiteral("1"));
+}
+
+void EndToEndTest::TearDown()
+{
+    dovecot.stop();
+    TempUserDirsTest::TearDown();
+}
+
+int EndToEndTest::serverCount()
+{
+    testsupport::BlockingPop3Client client;
+    if (!client.connectTo(dovecot.port()) || !client.login("taro", "himitsu"))
+        return -1;
+    const int count = client.stat().first;
+    client.command("QUIT");
+    return count;
+}
+
+QByteArray EndToEndTest::junkLogBytes() const
+{
+    QFile log(settings::dataFilePath(settings::kJunkLogFileName));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}

@@ -1,0 +1,186 @@
+// The checker the way a user meets it: a real Dovecot mailbox with Japanese mail and junk,
+// a check at start, the alchemy after the arrival, and the values stored at exit.
+
+#include "e2e_fixture.h"
+
+#include "mailform/engine_link.h"
+#include "mailform/headless_mascot.h"
+#include "mailform/mailform.h"
+#include "platform/codepage.h"
+#include "platform/dialogs.h"
+#include "platform/process_launcher.h"
+#include "platform/single_instance.h"
+#include "platform/sound.h"
+#include "pump.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+
+#include <csignal>
+
+namespace {
+
+const QString kJunkBlock = QStringLiteral("[自宅]\r\n"
+                                          "From:Lucky Winner <promo@spam.example>\r\n"
+                                          "Subject:You have won a prize\r\n"
+                                          "\r\n"
+                                          "From:広告センター <ad@spam.example>\r\n"
+                                          "Subject:未承認広告※春のセール\r\n"
+                                          "\r\n"
+                                          "From:経理部 <billing@spam.example>\r\n"
+                                          "Subject:Invoice 2007\r\n"
+                                          "\r\n");
+
+// The junk log holds one run: the date line, then the block above, all in code page 932.
+void expectOneJunkRun(const QByteArray &bytes)
+{
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(platform::toAnsi(platform::fromAnsi(bytes)), bytes);
+    EXPECT_TRUE(bytes.contains(platform::toAnsi(QStringLiteral("Subject:未承認広告※春のセール"))));
+    const QString text = platform::fromAnsi(bytes);
+    static const QRegularExpression dateLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d -{45}\r\n"));
+    EXPECT_TRUE(dateLine.match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1), kJunkBlock);
+}
+
+// Pictures of the windows, left in the build folder to be looked at.
+QString screenshotPath(const QString &name)
+{
+    return QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/") + name;
+}
+
+} // namespace
+
+// The program's own parts wired as pomku wires them, looked at from inside.
+TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
+{
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingSound sound;
+    platform::RecordingProcessLauncher launcher;
+    mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
+    mailform::EngineLink engine(form, dialogs);
+    mailform::HeadlessMascot mascot(form, engine, sound);
+    engine.setMascot(mascot);
+    form.attach(engine, mascot);
+    platform::SingleInstance instance(QStringLiteral("pomku"));
+    ASSERT_TRUE(form.startUp(instance));
+
+    // The first check lists all five with their "N" mark, decoded.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return form.lvwMailBox()->rowCountWithHeader() == 6; }, 20000));
+    const mailform::MailGrid *grid = form.lvwMailBox();
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
+    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("会議の資料について"));
+    EXPECT_EQ(grid->cellText(4, 3), QStringLiteral("広告センター <ad@spam.example>"));
+    EXPECT_EQ(grid->cellText(4, 4), QStringLiteral("未承認広告※春のセール"));
+    EXPECT_TRUE(grid->hasCellPicture(5, 2)) << "the multipart message shows the clip";
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(grid->cellText(r, 0), QStringLiteral("N")) << r;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
+    form.grab().save(screenshotPath(QStringLiteral("list_first_check.png")));
+
+    // After the arrival the alchemy removes the junk and the re-check lists what is left,
+    // without "N". The defaults neither pop the list up nor play a sound.
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] { return form.windowTitle() == QStringLiteral("2通のメールが届いてるぜ!") && serverCount() == 2; }, 40000))
+        << form.windowTitle().toStdString();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(sound.calls.isEmpty());
+    ASSERT_EQ(grid->rowCountWithHeader(), 3);
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
+    EXPECT_EQ(grid->cellText(2, 3), QStringLiteral("Hanako Sato <hanako@example.jp>"));
+    EXPECT_EQ(grid->cellText(2, 4), QStringLiteral("明日のランチ"));
+    EXPECT_EQ(grid->cellText(1, 0) + grid->cellText(2, 0), QString());
+    EXPECT_EQ(engine.junkCounter(), kJunk);
+    expectOneJunkRun(junkLogBytes());
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.value(0).text.toStdString();
+
+    // Fetch and read the first message.
+    form.lvwMailBox()->setCurrentDesignRow(1);
+    form.lvwMailBoxClick();
+    form.RetrBt()->click();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !engine.mailTable().entry(1, 1).bodyText.isEmpty() && form.lvwMailBox()->isEnabled(); }, 20000));
+    EXPECT_TRUE(grid->isBold(1, 3));
+    form.lvwMailBoxClick(); // the double click's first click
+    form.lvwMailBoxDblClick();
+    ASSERT_NE(form.viewform(), nullptr);
+    EXPECT_TRUE(form.viewform()->text().startsWith(
+        QStringLiteral("Subject: 会議の資料について\n   From: 山田 太郎 <yamada@example.jp>\n\n")));
+    EXPECT_TRUE(form.viewform()->text().contains(QStringLiteral("明日の会議の資料を送ります。")));
+    form.grab().save(screenshotPath(QStringLiteral("list_after_alchemy.png")));
+    form.viewform()->grab().save(screenshotPath(QStringLiteral("viewer.png")));
+
+    dialogs.answers = {platform::MsgResult::Yes};
+    QTimer::singleShot(0, [&] { engine.settleTimer().fire(); });
+    ASSERT_TRUE(form.Endfun());
+    EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QStringLiteral("3"));
+    EXPECT_EQ(serverCount(), 2);
+}
+
+// The real program under X: started, left to work, looked at, ended by the session.
+TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X display (scripts/test runs this under Xvfb)";
+    // Its global keys would take Ctrl+F2..F7 from the hot-key tests sharing this X display.
+    for (int slot = 0; slot < 6; ++slot)
+        settings::writeSetting(QStringLiteral("Hotkeynum%1").arg(slot), QStringLiteral("0"));
+    const QString binary = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/app/pomku");
+    ASSERT_TRUE(QFile::exists(binary)) << binary.toStdString();
+    QProcess pomku;
+    pomku.setProcessChannelMode(QProcess::ForwardedChannels);
+    pomku.start(binary, {});
+    ASSERT_TRUE(pomku.waitForStarted());
+
+    // Done when the junk is gone from the server and the re-check has listed the rest.
+    auto windowWithTitle = [](const QString &title) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
+        search.waitForFinished(5000);
+        return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+    };
+    QString window;
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] {
+            window = windowWithTitle(QStringLiteral("^2通のメールが届いてるぜ!$"));
+            return !window.isEmpty() && serverCount() == 2;
+        },
+        60000));
+    expectOneJunkRun(junkLogBytes());
+
+    const QString shot = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/pomku_list.png");
+    QFile::remove(shot);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, shot}), 0);
+    EXPECT_TRUE(QFile::exists(shot));
+
+    // A second start is refused and changes nothing.
+    QProcess second;
+    second.start(binary, {});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !windowWithTitle(QStringLiteral("^ポムク LAN$")).isEmpty(); }, 20000));
+    const QString box = windowWithTitle(QStringLiteral("^ポムク LAN$"));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(pomku.state(), QProcess::Running);
+
+    // The session ends: the shutdown path runs without a question and stores the state.
+    ::kill(pid_t(pomku.processId()), SIGTERM);
+    ASSERT_TRUE(pomku.waitForFinished(20000));
+    EXPECT_EQ(pomku.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(pomku.exitCode(), 0);
+    settings::reloadStore();
+    EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QStringLiteral("3"));
+    EXPECT_EQ(settings::readSetting(QStringLiteral("ItemFlag")), QStringLiteral("0"));
+    EXPECT_EQ(settings::readMeasure(QStringLiteral("ItemX"), -1), 0);
+    EXPECT_FALSE(settings::readSetting(QStringLiteral("ZapoBottom")).isEmpty());
+    const char *widths[] = {"260", "260", "130", "2740", "4770", "300"};
+    for (int col = 0; col < 6; ++col)
+        EXPECT_EQ(settings::readSetting(QStringLiteral("grdWidth%1").arg(col)), QString::fromLatin1(widths[col])) << col;
+    EXPECT_EQ(settings::readMeasure(QStringLiteral("frmWidth"), 0), 8730);
+    EXPECT_EQ(settings::readMeasure(QStringLiteral("frmHeight"), 0), 4710);
+    EXPECT_EQ(serverCount(), 2);
+}
