@@ -1,10 +1,10 @@
-// pomku: the resident mail checker. Wiring only: the list window, the engine, the mascot's
-// stand-in, the hot keys and the platform services.
+// pomku: the resident mail checker. Wiring only: the list window, the engine, the desktop
+// mascot, the hot keys and the platform services.
 
 #include "hotkey_link.h"
 #include "mailform/engine_link.h"
-#include "mailform/headless_mascot.h"
 #include "mailform/mailform.h"
+#include "mascot/desktop_mascot.h"
 #include "platform/dialogs.h"
 #include "platform/global_keys.h"
 #include "platform/process_launcher.h"
@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     platform::SystemProcessLauncher launcher;
     mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
     mailform::EngineLink engine(form, dialogs);
-    mailform::HeadlessMascot mascot(form, engine, sound);
+    mascot::DesktopMascot mascot(form, engine, dialogs, sound);
     engine.setMascot(mascot);
 
     const std::unique_ptr<platform::GlobalKeys> globalKeys = platform::createGlobalKeys();
@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     platform::SingleInstance instance(QStringLiteral("pomku"));
     if (!form.startUp(instance) || ended)
         return 0;
-    // Without the mascot on the desktop, the list is what shows that the checker runs.
+    // The list shows once at start beside the mascot, with its header and caption.
     form.show();
     return app.exec();
 }

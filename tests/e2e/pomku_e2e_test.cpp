@@ -4,8 +4,8 @@
 #include "e2e_fixture.h"
 
 #include "mailform/engine_link.h"
-#include "mailform/headless_mascot.h"
 #include "mailform/mailform.h"
+#include "mascot/desktop_mascot.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/process_launcher.h"
@@ -64,7 +64,7 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     platform::RecordingProcessLauncher launcher;
     mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
     mailform::EngineLink engine(form, dialogs);
-    mailform::HeadlessMascot mascot(form, engine, sound);
+    mascot::DesktopMascot mascot(form, engine, dialogs, sound);
     engine.setMascot(mascot);
     form.attach(engine, mascot);
     // Close to the counter's top: the three removed messages hold it at 99999.
