@@ -87,6 +87,14 @@ bool CheckConversation::statDecision(const QString &c, QString &command)
     }
     statCount = stat->count;
     statSize = stat->size;
+    if (!e.mailTable.hasAccount(e.curAcct)) {
+        // The options editor re-created the table without this account meanwhile: nothing of
+        // it is listed any more.
+        e.pendingCmd.clear();
+        e.popState = PopState::QuitSent;
+        command = QStringLiteral("QUIT");
+        return true;
+    }
     AccountCheckData &data = e.mailTable.check(e.curAcct);
     if (statCount == 0) {
         data.mailCount = 0;

@@ -251,6 +251,14 @@ platform::Timer &CheckEngine::driverTimerOf(SockMode mode)
     return logontimer;
 }
 
+bool CheckEngine::mailboxAsListed(const StatReply &stat) const
+{
+    if (!mailTable.hasAccount(curAcct))
+        return false;
+    const AccountCheckData &data = mailTable.check(curAcct);
+    return stat.count == data.mailCount && stat.size == data.mailSize;
+}
+
 void CheckEngine::clearRcvBuf()
 {
     rcvBuf.clear();

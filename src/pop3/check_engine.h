@@ -18,6 +18,7 @@
 #include "pop3/pop_socket.h"
 #include "pop3/pop_state.h"
 #include "pop3/retrieve_conversation.h"
+#include "pop3/stat_reply.h"
 #include "settings/account.h"
 
 #include <QObject>
@@ -115,6 +116,10 @@ public:
 
     int accountCount() const { return options.accountno; }
     QString accountName(int n) const; // "Aname" + n as stored
+
+    // True while the current account's mailbox is what the list shows: the table still holds
+    // the account, and STAT gives the count and size of its last changed check.
+    bool mailboxAsListed(const StatReply &stat) const;
 
     // Empties rcvBuf before a multi-line command (and restarts its terminator scan).
     void clearRcvBuf();

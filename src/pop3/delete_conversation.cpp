@@ -105,8 +105,7 @@ void DeleteConversation::positiveReply(const QString &c)
             errorEnd(c);
             return;
         }
-        const AccountCheckData &data = e.mailTable.check(e.curAcct);
-        if (stat->count != data.mailCount || stat->size != data.mailSize) {
+        if (!e.mailboxAsListed(*stat)) {
             errorEnd(QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ"));
             return;
         }

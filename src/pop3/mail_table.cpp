@@ -52,13 +52,13 @@ const MailEntry &MailTable::entry(int m, int a) const
 
 AccountCheckData &MailTable::check(int a)
 {
-    Q_ASSERT(a >= 1 && a <= m_accounts);
+    Q_ASSERT(hasAccount(a));
     return m_checkData[a - 1];
 }
 
 const AccountCheckData &MailTable::check(int a) const
 {
-    Q_ASSERT(a >= 1 && a <= m_accounts);
+    Q_ASSERT(hasAccount(a));
     return m_checkData[a - 1];
 }
 

@@ -44,8 +44,10 @@ public:
     // m in 1..capacity(), a in 1..accountCount().
     MailEntry &entry(int m, int a);
     const MailEntry &entry(int m, int a) const;
-    bool contains(int m, int a) const { return m >= 1 && m <= m_capacity && a >= 1 && a <= m_accounts; }
+    bool contains(int m, int a) const { return m >= 1 && m <= m_capacity && hasAccount(a); }
+    bool hasAccount(int a) const { return a >= 1 && a <= m_accounts; }
 
+    // a in 1..accountCount().
     AccountCheckData &check(int a);
     const AccountCheckData &check(int a) const;
 

@@ -119,8 +119,7 @@ void RetrieveConversation::positiveReply(const QString &c)
             errorEnd(c);
             return;
         }
-        const AccountCheckData &data = e.mailTable.check(e.curAcct);
-        if (stat->count != data.mailCount || stat->size != data.mailSize) {
+        if (!e.mailboxAsListed(*stat)) {
             errorEnd(QStringLiteral("サーバのメールが変わっていたので取得を中止したぜ"));
             return;
         }

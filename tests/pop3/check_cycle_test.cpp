@@ -534,6 +534,30 @@ TEST_F(CheckCycleTest, CheckStartedDuringAnotherTakesOver)
     EXPECT_EQ(host.checkEnds, 1);
 }
 
+// The options editor runs while a timed check goes on; an account removed there leaves the
+// table before the conversation of that account has its STAT reply.
+TEST_F(CheckCycleTest, AccountRemovedFromTheTableDuringItsCheckIsNotListed)
+{
+    FakePop3Server second;
+    second.messages = testsupport::numberedMails(2);
+    second.consumed = [&] { return socket->bytesReceived == second.bytesSent; };
+    second.script = [&](const QByteArray &command) -> std::optional<FakeReply> {
+        if (command == "STAT") {
+            engine->options.accountno = 1;
+            table.create(1);
+        }
+        return std::nullopt;
+    };
+    addAccount(1, server.port());
+    addAccount(2, second.port());
+
+    ASSERT_TRUE(check());
+    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_EQ(table.accountCount(), 1);
+    EXPECT_EQ(engine->newMailCount, 3) << "only the mail of the account still listed";
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
 TEST_F(CheckCycleTest, ChecktimerChecksEveryChecktimervalthMinute)
 {
     addAccount(1, server.port());

@@ -180,6 +180,30 @@ TEST_F(RunTest, DeleteIsAbandonedWhenTheMailboxChanged)
     EXPECT_EQ(table.check(1).mailCount, 6) << "the re-check lists the mailbox as it is now";
 }
 
+// The options editor re-created the table without the account whose deletion was under way.
+TEST_F(RunTest, DeleteForAnAccountThatLeftTheTableIsAbandoned)
+{
+    FakePop3Server second;
+    second.messages = testsupport::numberedMails(3, "Other");
+    addAccount(2, second.port());
+    checked();
+    second.commands.clear();
+    second.script = [&](const QByteArray &command) -> std::optional<FakeReply> {
+        if (command == "STAT" && table.accountCount() == 2) {
+            engine->options.accountno = 1;
+            table.create(1);
+        }
+        return std::nullopt;
+    };
+    mark(2, 2);
+    ASSERT_TRUE(deleteMarked());
+    EXPECT_EQ(second.commands.mid(0, 4), QList<QByteArray>({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_FALSE(second.commands.contains("DELE 2"));
+    EXPECT_EQ(second.messages.size(), 3) << "nothing deleted";
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ")}));
+    EXPECT_EQ(table.accountCount(), 1);
+}
+
 TEST_F(RunTest, DeleErrKeepsWhatWasAcknowledgedAndMovesOn)
 {
     checked();
