@@ -62,8 +62,6 @@ void CheckEngine::logon(qint16 mode)
             platform::yieldOnce();
         return;
     }
-    if (error == kZeroText)
-        return;
     ShowErrMsg(error);
     if (connection != m_connection)
         return;
