@@ -47,7 +47,7 @@ int TcpPopSocket::create()
 int TcpPopSocket::connectTo(quint32 address, quint16 port)
 {
     if (m_fd < 0)
-        return 10038;
+        return WSAENOTSOCK;
     select(SockEvent::Connect);
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
@@ -98,7 +98,7 @@ qint64 TcpPopSocket::send(const QByteArray &bytes, int *code)
 {
     *code = 0;
     if (m_fd < 0) {
-        *code = 10038;
+        *code = WSAENOTSOCK;
         return -1;
     }
     // MSG_NOSIGNAL: a peer that has gone away is an error code, not SIGPIPE.
@@ -112,7 +112,7 @@ qint64 TcpPopSocket::receive(char *buffer, qint64 maxBytes, int *code)
 {
     *code = 0;
     if (m_fd < 0) {
-        *code = 10038;
+        *code = WSAENOTSOCK;
         return -1;
     }
     const ssize_t n = ::recv(m_fd, buffer, static_cast<size_t>(maxBytes), 0);

@@ -7,6 +7,7 @@
 namespace pop3 {
 
 constexpr int WSAEWOULDBLOCK = 10035;
+constexpr int WSAENOTSOCK = 10038;
 constexpr int WSAHOST_NOT_FOUND = 11001;
 
 // The display text of a code; "(" code ")" for a code without one, so 0 gives "(0)".
