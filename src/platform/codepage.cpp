@@ -67,14 +67,17 @@ QByteArray toAnsi(const QString &text)
     size_t inLeft = static_cast<size_t>(n) * 2;
     char *dst = out.data();
     size_t outLeft = static_cast<size_t>(out.size());
+    const auto grow = [&] {
+        const qsizetype used = dst - out.data();
+        out.resize(out.size() * 2 + 16);
+        dst = out.data() + used;
+        outLeft = static_cast<size_t>(out.size() - used);
+    };
     while (inLeft > 0) {
         if (iconv(conv.handle(), &in, &inLeft, &dst, &outLeft) != static_cast<size_t>(-1))
             break;
         if (errno == E2BIG) {
-            const qsizetype used = dst - out.data();
-            out.resize(out.size() * 2 + 16);
-            dst = out.data() + used;
-            outLeft = static_cast<size_t>(out.size() - used);
+            grow();
             continue;
         }
         // Unrepresentable (or a lone surrogate): one '?' for the whole character.
@@ -87,12 +90,8 @@ QByteArray toAnsi(const QString &text)
             if (next >= 0xDC00 && next <= 0xDFFF)
                 skip = 4;
         }
-        if (outLeft < 1) {
-            const qsizetype used = dst - out.data();
-            out.resize(out.size() * 2 + 16);
-            dst = out.data() + used;
-            outLeft = static_cast<size_t>(out.size() - used);
-        }
+        if (outLeft < 1)
+            grow();
         *dst++ = '?';
         --outLeft;
         in += skip;
