@@ -10,18 +10,22 @@
 
 namespace platform {
 
+// Twips per pixel at a logical DPI; no screen (or a screen that reports none) counts as 96.
+inline int twipsPerPixelAt(double dpi)
+{
+    return qMax(1, int(std::lround(1440.0 / (dpi > 0 ? dpi : 96.0))));
+}
+
 inline int twipsPerPixelX()
 {
     const QScreen *s = QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return qMax(1, int(std::lround(1440.0 / (dpi > 0 ? dpi : 96.0))));
+    return twipsPerPixelAt(s ? s->logicalDotsPerInchX() : 96.0);
 }
 
 inline int twipsPerPixelY()
 {
     const QScreen *s = QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
-    return qMax(1, int(std::lround(1440.0 / (dpi > 0 ? dpi : 96.0))));
+    return twipsPerPixelAt(s ? s->logicalDotsPerInchY() : 96.0);
 }
 
 // Twips to pixels along x or y, rounded to the nearest pixel.
