@@ -79,7 +79,8 @@ qint16 defaultZapoBottom(int screenHeightTwips, int twipsPerPixelY)
 
 qint16 readHotKeyNumber(int slot)
 {
-    return readInt16(numberedKey(QStringLiteral("Hotkeynum"), slot), static_cast<qint16>(113 + slot));
+    // The hot-key defaults are the same for both programs.
+    return readOption(numberedKey(QStringLiteral("Hotkeynum"), slot), Program::Checker);
 }
 
 void writeHotKeyNumber(int slot, qint16 number)
