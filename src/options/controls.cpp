@@ -12,12 +12,14 @@
 namespace options {
 namespace {
 
+// Names the new control, gives it its tooltip and puts it in place.
 template <typename W>
-W *named(W *widget, const QString &name, const QString &tip)
+W *made(W *widget, const QString &name, const QString &tip, Twips at)
 {
     widget->setObjectName(name);
     if (!tip.isEmpty())
         widget->setToolTip(tip);
+    place(widget, at);
     return widget;
 }
 
@@ -40,11 +42,10 @@ void place(QWidget *widget, Twips at)
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &tip, Twips at)
 {
-    auto *button = named(new QPushButton(text, parent), name, tip);
+    auto *button = new QPushButton(text, parent);
     // No button takes Enter: in this window Enter must never save or delete anything.
     button->setAutoDefault(false);
-    place(button, at);
-    return button;
+    return made(button, name, tip, at);
 }
 
 QPushButton *makeBrowseButton(QWidget *parent, const QString &name, Twips at)
@@ -56,37 +57,27 @@ QPushButton *makeBrowseButton(QWidget *parent, const QString &name, Twips at)
 
 QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &text, const QString &tip, Twips at)
 {
-    auto *box = named(new QCheckBox(text, parent), name, tip);
-    place(box, at);
-    return box;
+    return made(new QCheckBox(text, parent), name, tip, at);
 }
 
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &text, const QString &tip, Twips at)
 {
-    auto *button = named(new QRadioButton(text, parent), name, tip);
-    place(button, at);
-    return button;
+    return made(new QRadioButton(text, parent), name, tip, at);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at)
 {
-    auto *label = named(new QLabel(text, parent), name, QString());
-    place(label, at);
-    return label;
+    return made(new QLabel(text, parent), name, QString(), at);
 }
 
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &tip, Twips at)
 {
-    auto *box = named(new QLineEdit(parent), name, tip);
-    place(box, at);
-    return box;
+    return made(new QLineEdit(parent), name, tip, at);
 }
 
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)
 {
-    auto *frame = named(new QGroupBox(caption, parent), name, QString());
-    place(frame, at);
-    return frame;
+    return made(new QGroupBox(caption, parent), name, QString(), at);
 }
 
 } // namespace options
