@@ -29,7 +29,15 @@ public:
     }
 };
 
-const QString kColorTip = QStringLiteral("ｸﾘｯｸすると色を選択できるぜ");
+ColorPatch *makeColorPatch(QWidget *parent, const QString &name, qint32 storedColor, Twips at)
+{
+    auto *patch = new ColorPatch(parent);
+    patch->setObjectName(name);
+    patch->setToolTip(QStringLiteral("ｸﾘｯｸすると色を選択できるぜ"));
+    patch->setColor(settings::colorFromStored(storedColor));
+    place(patch, at);
+    return patch;
+}
 
 } // namespace
 
@@ -72,17 +80,9 @@ void AccountEditor::buildControls()
     QGroupBox *frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("ﾎﾟｯﾌﾟｱｯﾌﾟの表示色"),
                                   {2640, 840, 2775, 615});
     makeLabel(frame1, QStringLiteral("Label3"), QStringLiteral("文字:"), {120, 240});
-    Colorbox = new ColorPatch(frame1);
-    Colorbox->setObjectName(QStringLiteral("Colorbox"));
-    Colorbox->setToolTip(kColorTip);
-    Colorbox->setColor(settings::colorFromStored(settings::Account{}.Scolor1));
-    place(Colorbox, {600, 240, 495, 255});
+    Colorbox = makeColorPatch(frame1, QStringLiteral("Colorbox"), settings::Account{}.Scolor1, {600, 240, 495, 255});
     makeLabel(frame1, QStringLiteral("Label5"), QStringLiteral("背景:"), {1560, 240});
-    Colorbox2 = new ColorPatch(frame1);
-    Colorbox2->setObjectName(QStringLiteral("Colorbox2"));
-    Colorbox2->setToolTip(kColorTip);
-    Colorbox2->setColor(settings::colorFromStored(settings::Account{}.Scolor2));
-    place(Colorbox2, {2085, 240, 495, 255});
+    Colorbox2 = makeColorPatch(frame1, QStringLiteral("Colorbox2"), settings::Account{}.Scolor2, {2085, 240, 495, 255});
 
     QGroupBox *frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("ｻｳﾝﾄﾞの設定"),
                                   {120, 1560, 5295, 1215});
