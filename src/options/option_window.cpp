@@ -38,6 +38,13 @@ QString optionKey(int k)
     return QStringLiteral("Option%1value").arg(k);
 }
 
+// The keys timer boxes 1..3 edit.
+QString timerKey(int k)
+{
+    const char *const keys[4] = {nullptr, "Checktimerval", "Closetimerval", "Timeupval"};
+    return QString::fromLatin1(keys[k]);
+}
+
 } // namespace
 
 OptionWindow::OptionWindow(OptionServices &services, QWidget *parent)
@@ -74,9 +81,8 @@ OptionWindow::OptionWindow(OptionServices &services, QWidget *parent)
     // Esc and the close box end the dialog through reject() as well.
     connect(CancelBt, &QPushButton::clicked, this, &QDialog::reject);
 
-    QLineEdit *timerBoxes[4] = {nullptr, general->timerbox1, general->timerbox2, general->timerbox3};
     for (int k = 1; k <= 3; ++k)
-        connect(timerBoxes[k], &QLineEdit::textChanged, this, [this, k] { checkTimerbox(k); });
+        connect(timerbox(k), &QLineEdit::textChanged, this, [this, k] { checkTimerbox(k); });
 
     accounts->setColumnWidths(settings::readOption(QStringLiteral("accountno"), Program::Editor));
     general->fillHotKeyBoxes();
@@ -103,9 +109,8 @@ void OptionWindow::readoption()
     filter->setExemptText(settings::readListFile(settings::kExemptFileName, QString()));
     general->updateDependentControls();
 
-    general->timerbox1->setText(QString::number(settings::readOption(QStringLiteral("Checktimerval"), Program::Editor)));
-    general->timerbox2->setText(QString::number(settings::readOption(QStringLiteral("Closetimerval"), Program::Editor)));
-    general->timerbox3->setText(QString::number(settings::readOption(QStringLiteral("Timeupval"), Program::Editor)));
+    for (int k = 1; k <= 3; ++k)
+        timerbox(k)->setText(QString::number(settings::readOption(timerKey(k), Program::Editor)));
     general->Mailerbox[1]->setText(settings::readSetting(QStringLiteral("Mailerdir1")));
     general->Mailerbox[2]->setText(settings::readSetting(QStringLiteral("Mailerdir2")));
     general->Wavbox->setText(settings::readSetting(QStringLiteral("Wavdir")));
@@ -131,13 +136,11 @@ void OptionWindow::saveoption()
     const settings::WriteBatch batch;
     settings::removeSetting(QStringLiteral("DustFilter"));
     settings::removeSetting(QStringLiteral("ExemList"));
-    const char *timerKeys[4] = {nullptr, "Checktimerval", "Closetimerval", "Timeupval"};
-    const QLineEdit *timerBoxes[4] = {nullptr, general->timerbox1, general->timerbox2, general->timerbox3};
     for (int k = 1; k <= 3; ++k) {
         bool ok = false;
-        const qint16 value = timerBoxes[k]->text().trimmed().toShort(&ok);
+        const qint16 value = timerbox(k)->text().trimmed().toShort(&ok);
         if (ok)
-            settings::writeInt16(QString::fromLatin1(timerKeys[k]), value);
+            settings::writeInt16(timerKey(k), value);
     }
     settings::writeSetting(QStringLiteral("Mailerdir1"), general->Mailerbox[1]->text());
     settings::writeSetting(QStringLiteral("Mailerdir2"), general->Mailerbox[2]->text());
@@ -149,11 +152,16 @@ void OptionWindow::saveoption()
 
 void OptionWindow::checkTimerbox(int k)
 {
-    const QLineEdit *boxes[4] = {nullptr, general->timerbox1, general->timerbox2, general->timerbox3};
     bool ok = false;
-    const qint16 value = boxes[k]->text().trimmed().toShort(&ok);
+    const qint16 value = timerbox(k)->text().trimmed().toShort(&ok);
     m_timerInvalid[k] = !ok || value < 0;
     OkBt->setEnabled(!m_timerInvalid[1] && !m_timerInvalid[2] && !m_timerInvalid[3]);
+}
+
+QLineEdit *OptionWindow::timerbox(int k) const
+{
+    QLineEdit *const boxes[4] = {nullptr, general->timerbox1, general->timerbox2, general->timerbox3};
+    return boxes[k];
 }
 
 QWidget *OptionWindow::page(int k) const

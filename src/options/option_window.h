@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QPushButton;
 
 namespace options {
@@ -40,6 +41,7 @@ private:
     bool hotKeysClash() const;
     void clearCounter();
     QWidget *page(int k) const;
+    QLineEdit *timerbox(int k) const; // timerbox1..timerbox3 of the general page
 
     OptionServices &m_services;
     QString m_defaultFilterText;
