@@ -96,21 +96,37 @@ void storeAccount(const QByteArray &user)
     settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
 }
 
-// One whole check with a fresh table, so every message is fetched with TOP. The one-second
-// step to the next account is fired as soon as the connection is closed: it is the design's
-// pacing between accounts, not the engine's work.
-void runCheck(pop3::CheckEngine &engine, pop3::MailTable &table, EndHost &host)
-{
-    table.create(1);
-    const int ends = host.ends;
-    engine.checkmail(1);
-    while (host.ends == ends) {
-        if (engine.logontimer.isEnabled() && !engine.socket().isOpen())
-            engine.logontimer.fire();
-        else
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+// The engine with its table, checking the one stored account.
+struct EngineRig {
+    pop3::MailTable table;
+    EndHost host;
+    platform::ScriptedDialogs dialogs;
+    pop3::CheckEngine engine{table, host, dialogs};
+
+    EngineRig() { engine.options.accountno = 1; }
+
+    // One whole check with a fresh table, so every message is fetched with TOP. The one-second
+    // step to the next account is fired as soon as the connection is closed: it is the design's
+    // pacing between accounts, not the engine's work.
+    void check()
+    {
+        table.create(1);
+        const int ends = host.ends;
+        engine.checkmail(1);
+        while (host.ends == ends) {
+            if (engine.logontimer.isEnabled() && !engine.socket().isOpen())
+                engine.logontimer.fire();
+            else
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
     }
-}
+
+    bool listed(int count) const
+    {
+        return table.check(1).mailCount == count
+            && table.entry(count, 1).subjectText == QStringLiteral("Message %1").arg(count);
+    }
+};
 
 long kib(const char *field)
 {
@@ -130,14 +146,10 @@ void BM_EngineCheck1000(benchmark::State &state)
         return;
     }
     storeAccount("alice");
-    pop3::MailTable table;
-    EndHost host;
-    platform::ScriptedDialogs dialogs;
-    pop3::CheckEngine engine(table, host, dialogs);
-    engine.options.accountno = 1;
+    EngineRig rig;
     for (auto _ : state)
-        runCheck(engine, table, host);
-    if (table.check(1).mailCount != 1000 || table.entry(1000, 1).subjectText != QStringLiteral("Message 1000"))
+        rig.check();
+    if (!rig.listed(1000))
         state.SkipWithError("the check did not list the mailbox");
     state.SetItemsProcessed(state.iterations() * 1000);
 }
@@ -178,18 +190,14 @@ void BM_EngineOverFloor1000(benchmark::State &state)
         return;
     }
     storeAccount("alice");
-    pop3::MailTable table;
-    EndHost host;
-    platform::ScriptedDialogs dialogs;
-    pop3::CheckEngine engine(table, host, dialogs);
-    engine.options.accountno = 1;
+    EngineRig rig;
     double engineMs = 0;
     double floorMs = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        runCheck(engine, table, host);
+        rig.check();
         engineMs += double(clock.nsecsElapsed()) / 1e6;
         clock.restart();
         bytes += floorCheck();
@@ -220,14 +228,10 @@ void BM_EngineCheck10000Memory(benchmark::State &state)
     double heapGrowth = 0;
     for (auto _ : state) {
         const double before = heapInUseMiB();
-        pop3::MailTable table;
-        EndHost host;
-        platform::ScriptedDialogs dialogs;
-        pop3::CheckEngine engine(table, host, dialogs);
-        engine.options.accountno = 1;
-        runCheck(engine, table, host);
+        EngineRig rig;
+        rig.check();
         heapGrowth = heapInUseMiB() - before;
-        if (table.check(1).mailCount != 10000 || table.entry(10000, 1).subjectText != QStringLiteral("Message 10000"))
+        if (!rig.listed(10000))
             state.SkipWithError("the check did not list the mailbox");
     }
     state.counters["heap_in_use_MiB"] = heapGrowth;
