@@ -24,6 +24,20 @@ QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry)
     return path;
 }
 
+// A five-pointed star with one tip up: tips `outer`, notches `inner` from the centre.
+QPainterPath star(QPointF centre, qreal outer, qreal inner)
+{
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const qreal r = i % 2 ? inner : outer;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        i ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 void dot(QPainter &p, int x, int y, const QColor &colour, int w = 1, int h = 1)
 {
     p.save();
@@ -269,15 +283,7 @@ void july(QPainter &p)
     }
     // A paper star hanging under the middle twig.
     strokePath(p, shape("M 28.5 41 L 28.5 44"), ink::line, 0.8);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 5;
-        const qreal r = i % 2 ? 1.6 : 3.6;
-        const QPointF pt(28.5 + r * std::cos(a), 47.5 + r * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
-    fillShape(p, star, ink::gold, ink::line, 0.8);
+    fillShape(p, star({28.5, 47.5}, 3.6, 1.6), ink::gold, ink::line, 0.8);
 }
 
 void august(QPainter &p)
@@ -384,15 +390,7 @@ void december(QPainter &p)
     for (const auto &[at, colour] : baubles)
         fillShape(p, ellipse(at.x(), at.y(), 1.6, 1.6), colour, ink::line, 0.6);
     // Star.
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 5;
-        const qreal r = i % 2 ? 2.0 : 4.6;
-        const QPointF pt(9.5 + r * std::cos(a), 5.0 + r * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
-    fillShape(p, star, ink::gold, ink::line, 0.8);
+    fillShape(p, star({9.5, 5.0}, 4.6, 2.0), ink::gold, ink::line, 0.8);
 }
 
 } // namespace
