@@ -106,8 +106,11 @@ void AccountsPage::setRow(int row, const settings::Account &account)
 bool AccountsPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        listPressed(static_cast<QMouseEvent *>(event)->position().toPoint());
-        if (watched != accountList->viewport())
+        // The header row is no account: a press there chooses no row of its own.
+        const bool onRows = watched == accountList->viewport();
+        listPressed(onRows ? accountList->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint())
+                           : QModelIndex());
+        if (!onRows)
             return false;
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == accountList->viewport()) {
         editAccount();
@@ -116,9 +119,8 @@ bool AccountsPage::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
-void AccountsPage::listPressed(const QPoint &pos)
+void AccountsPage::listPressed(const QModelIndex &index)
 {
-    const QModelIndex index = accountList->indexAt(pos);
     if (index.isValid())
         accountList->setCurrentCell(index.row(), 0);
     // A press beside the rows keeps the highlighted row (none: 0, and Delete does nothing).

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QModelIndex;
 class QPushButton;
 class QTableWidget;
 
@@ -47,7 +48,8 @@ protected:
 private:
     void openEditor();
     void setRow(int row, const settings::Account &account);
-    void listPressed(const QPoint &pos);
+    // A press on the list: the row of `index` (invalid beside the rows) becomes the chosen one.
+    void listPressed(const QModelIndex &index);
 
     OptionServices &m_services;
     int m_count = 0;

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -326,6 +327,21 @@ TEST_F(AccountsPageTest, DeleteWithNoRowChosenDoesNothing)
     EXPECT_EQ(readSetting(QStringLiteral("accountno")), QStringLiteral("3"));
     EXPECT_EQ(settings::loadadata(1).Aname, QStringLiteral("名前1"));
     EXPECT_EQ(settings::loadadata(3).Hname, QStringLiteral("new.example.jp"));
+}
+
+TEST_F(AccountsPageTest, PressOnTheHeaderRowKeepsTheChosenAccount)
+{
+    storeAccounts(3);
+    open();
+    pressRow(3);
+    QWidget *header = list().horizontalHeader()->viewport();
+    QTest::mousePress(header, Qt::LeftButton, {}, QPoint(10, header->height() / 2));
+    QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(10, header->height() / 2));
+    EXPECT_EQ(page().selectedRow(), 3);
+    page().delbutton->click();
+    ASSERT_EQ(list().rowCount(), 2);
+    EXPECT_EQ(settings::loadadata(1).Aname, QStringLiteral("名前1"));
+    EXPECT_EQ(settings::loadadata(2).Aname, QStringLiteral("名前2"));
 }
 
 TEST_F(AccountsPageTest, EditorControlsHaveTheirTextsTipsAndPlaces)
