@@ -111,8 +111,6 @@ public:
     EngineHost &host;
     PopSocket &socket() { return *m_socket; }
     CheckConversation &checkConversation() { return m_check; }
-    RetrieveConversation &retrieveConversation() { return m_retrieve; }
-    DeleteConversation &deleteConversation() { return m_delete; }
 
     int accountCount() const { return options.accountno; }
     QString accountName(int n) const; // "Aname" + n as stored
