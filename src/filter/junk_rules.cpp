@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 namespace filter {
@@ -111,18 +112,7 @@ int JunkRules::matchCount(const pop3::MailEntry &message) const
         return c.japanese ? !view.japanese(subject) : !containsText(text, c.keyword);
     };
 
-    int count = 0;
-    for (const Rule &rule : m_rules) {
-        bool all = true;
-        for (const Condition &c : rule) {
-            if (!holds(c)) {
-                all = false;
-                break;
-            }
-        }
-        count += all ? 1 : 0;
-    }
-    return count;
+    return int(std::ranges::count_if(m_rules, [&](const Rule &rule) { return std::ranges::all_of(rule, holds); }));
 }
 
 int junkMatchCount(const pop3::MailEntry &message, const QStringList &filterLines,
