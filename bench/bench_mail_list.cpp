@@ -2,8 +2,8 @@
 // accounts, as after a check of large mailboxes (offscreen widgets, a temporary store).
 
 #include "mailform/engine_link.h"
-#include "mailform/headless_mascot.h"
 #include "mailform/mailform.h"
+#include "mascot/desktop_mascot.h"
 #include "platform/dialogs.h"
 #include "platform/process_launcher.h"
 #include "platform/sound.h"
@@ -22,7 +22,7 @@ struct ListBench {
     platform::RecordingProcessLauncher launcher;
     mailform::MailForm form{mailform::Services{dialogs, sound, launcher}};
     mailform::EngineLink engine{form, dialogs};
-    mailform::HeadlessMascot mascot{form, engine, sound};
+    mascot::DesktopMascot mascot{form, engine, dialogs, sound};
 
     explicit ListBench(int perAccount)
     {
