@@ -19,6 +19,7 @@
 #include <QSessionManager>
 
 #include <cstdlib>
+#include <functional>
 
 int main(int argc, char **argv)
 {
@@ -41,11 +42,16 @@ int main(int argc, char **argv)
 
     const std::unique_ptr<platform::GlobalKeys> globalKeys = platform::createGlobalKeys();
     hotkeys::HotKeyCommands commands;
-    commands.mnu_opt = [&form] { form.mnu_opt(); };
-    commands.checkmail = [&engine](int mode) { engine.checkmail(mode); };
-    commands.mnu_pop = [&form] { form.mnu_pop(); };
-    commands.ExecMailapp = [&form](int n) { form.ExecMailapp(n); };
-    commands.mnu_end = [&form] { form.mnu_end(); };
+    // A pressed key arrives inside the X event filter; its command runs from the event loop,
+    // so the windows and message boxes it opens get their own input.
+    auto later = [&form](std::function<void()> command) {
+        QMetaObject::invokeMethod(&form, std::move(command), Qt::QueuedConnection);
+    };
+    commands.mnu_opt = [&form, later] { later([&form] { form.mnu_opt(); }); };
+    commands.checkmail = [&engine, later](int mode) { later([&engine, mode] { engine.checkmail(mode); }); };
+    commands.mnu_pop = [&form, later] { later([&form] { form.mnu_pop(); }); };
+    commands.ExecMailapp = [&form, later](int n) { later([&form, n] { form.ExecMailapp(n); }); };
+    commands.mnu_end = [&form, later] { later([&form] { form.mnu_end(); }); };
     commands.OpenOption = [&form] { form.OpenOption(); };
     commands.Endfun = [&form] { form.Endfun(); };
     // "End": the program stops now, also when that happens during the start, before the loop runs.
