@@ -2,8 +2,8 @@
 // accounts, as after a check of large mailboxes (offscreen widgets, a temporary store).
 
 #include "mailform/engine_link.h"
-#include "mailform/mailform.h"
 #include "mascot/desktop_mascot.h"
+#include "mailform/mailform.h"
 #include "platform/dialogs.h"
 #include "platform/process_launcher.h"
 #include "platform/sound.h"

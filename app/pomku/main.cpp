@@ -54,12 +54,10 @@ int main(int argc, char **argv)
     commands.mnu_end = [&form, later] { later([&form] { form.mnu_end(); }); };
     commands.OpenOption = [&form] { form.OpenOption(); };
     commands.Endfun = [&form] { form.Endfun(); };
-    // "End": the program stops now, also when that happens during the start, before the loop runs.
-    bool ended = false;
-    commands.End = [&app, &ended] {
-        ended = true;
-        app.exit(0);
-    };
+    // "Ends at once": an exit request would be lost before app.exec() runs (the keys are
+    // registered during start-up) and would leave nested waits running. Every setting is
+    // already written through, and the instance lock and the key grabs die with the process.
+    commands.End = [] { std::exit(0); };
     hotkeys::BasKey basKey(*globalKeys, dialogs, commands);
     HotKeyLink hotKeys(basKey, form);
     form.attach(engine, mascot, &hotKeys);
@@ -81,7 +79,7 @@ int main(int argc, char **argv)
     });
 
     platform::SingleInstance instance(QStringLiteral("pomku"));
-    if (!form.startUp(instance) || ended)
+    if (!form.startUp(instance))
         return 0;
     // The list shows once at start beside the mascot, with its header and caption.
     form.show();
