@@ -18,6 +18,9 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include <cstdlib>
+#include <functional>
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -39,14 +42,22 @@ int main(int argc, char **argv)
 
     const std::unique_ptr<platform::GlobalKeys> globalKeys = platform::createGlobalKeys();
     hotkeys::HotKeyCommands commands;
-    commands.mnu_opt = [&form] { form.mnu_opt(); };
-    commands.checkmail = [&engine](int mode) { engine.checkmail(mode); };
-    commands.mnu_pop = [&form] { form.mnu_pop(); };
-    commands.ExecMailapp = [&form](int n) { form.ExecMailapp(n); };
-    commands.mnu_end = [&form] { form.mnu_end(); };
+    // A pressed key arrives inside the X event filter; its command runs from the event loop,
+    // so the windows and message boxes it opens get their own input.
+    auto later = [&form](std::function<void()> command) {
+        QMetaObject::invokeMethod(&form, std::move(command), Qt::QueuedConnection);
+    };
+    commands.mnu_opt = [&form, later] { later([&form] { form.mnu_opt(); }); };
+    commands.checkmail = [&engine, later](int mode) { later([&engine, mode] { engine.checkmail(mode); }); };
+    commands.mnu_pop = [&form, later] { later([&form] { form.mnu_pop(); }); };
+    commands.ExecMailapp = [&form, later](int n) { later([&form, n] { form.ExecMailapp(n); }); };
+    commands.mnu_end = [&form, later] { later([&form] { form.mnu_end(); }); };
     commands.OpenOption = [&form] { form.OpenOption(); };
     commands.Endfun = [&form] { form.Endfun(); };
-    commands.End = [&app] { app.exit(0); };
+    // "Ends at once": an exit request would be lost before app.exec() runs (the keys are
+    // registered during start-up) and would leave nested waits running. Every setting is
+    // already written through, and the instance lock and the key grabs die with the process.
+    commands.End = [] { std::exit(0); };
     hotkeys::BasKey basKey(*globalKeys, dialogs, commands);
     HotKeyLink hotKeys(basKey, form);
     form.attach(engine, mascot, &hotKeys);

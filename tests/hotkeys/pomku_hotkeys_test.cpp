@@ -88,15 +88,24 @@ protected:
         return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     }
 
-    // Answers the next message box titled "ポムク LAN" with `key` and waits until it is gone.
-    void answerBox(const char *key)
+    QStringList visibleWindowsNamed(const QString &title)
     {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        QLatin1Char('^') + title + QLatin1Char('$')})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Answers the next message box titled "ポムク LAN" (a window of that name that `before`
+    // does not list) with `key` and waits until it is gone.
+    void answerBox(const char *key, const QStringList &before = {})
+    {
+        const QString title = QStringLiteral("ポムク LAN");
         QString window;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  QStringLiteral("^ポムク LAN$")})
-                             .section('\n', 0, 0);
+                for (const QString &w : visibleWindowsNamed(title))
+                    if (!before.contains(w))
+                        window = w;
                 return !window.isEmpty() || pomku.state() == QProcess::NotRunning;
             },
             15000))
@@ -104,14 +113,7 @@ protected:
         ASSERT_FALSE(window.isEmpty()) << "pomku ended before the box";
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
-        EXPECT_TRUE(pumpUntil(
-            [&] {
-                return !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 QStringLiteral("^ポムク LAN$")})
-                            .split('\n')
-                            .contains(window);
-            },
-            10000))
+        EXPECT_TRUE(pumpUntil([&] { return !visibleWindowsNamed(title).contains(window); }, 10000))
             << "the box stayed";
     }
 
@@ -165,4 +167,14 @@ TEST_F(PomkuHotKeysTest, QuitKeyTakenAtStartAndNoEndsPomkuEvenWhenItsConfirmatio
     ASSERT_TRUE(pomku.waitForFinished(15000)) << "pomku kept running";
     EXPECT_EQ(pomku.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(storedValue(QStringLiteral("ItemX")), kAbsent) << "the declined shutdown stored its state";
+
+    // Ended that way, pomku leaves nothing behind: it starts again and gets its keys.
+    other->releaseAll();
+    startPomku();
+    ASSERT_TRUE(waitForKeysHeld()) << "the next start did not register the keys";
+    const QStringList before = visibleWindowsNamed(QStringLiteral("ポムク LAN")); // the list window
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F7")});
+    answerBox("Return", before); // 終了しますか？: Yes
+    ASSERT_TRUE(pomku.waitForFinished(15000));
+    EXPECT_NE(storedValue(QStringLiteral("ItemX")), kAbsent);
 }
