@@ -14,6 +14,7 @@
 #include "mail_builder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -141,6 +142,20 @@ void BM_EngineCheck1000(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
+// The floor: USER, PASS, STAT, one "TOP n 5" per message, QUIT, each waited for.
+qint64 floorCheck()
+{
+    qint64 bytes = 0;
+    testsupport::BlockingPop3Client client;
+    client.connectTo(world().dovecot.port());
+    client.login("alice", "secret");
+    const int count = client.stat().first;
+    for (int n = 1; n <= count; ++n)
+        bytes += client.multiLine("TOP " + QByteArray::number(n) + " 5").size();
+    client.command("QUIT");
+    return bytes;
+}
+
 void BM_BlockingFloor1000(benchmark::State &state)
 {
     if (!world().ok) {
@@ -148,17 +163,42 @@ void BM_BlockingFloor1000(benchmark::State &state)
         return;
     }
     qint64 bytes = 0;
-    for (auto _ : state) {
-        testsupport::BlockingPop3Client client;
-        client.connectTo(world().dovecot.port());
-        client.login("alice", "secret");
-        const int count = client.stat().first;
-        for (int n = 1; n <= count; ++n)
-            bytes += client.multiLine("TOP " + QByteArray::number(n) + " 5").size();
-        client.command("QUIT");
-    }
+    for (auto _ : state)
+        bytes += floorCheck();
     benchmark::DoNotOptimize(bytes);
     state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+// Engine and floor in turns, so both meet the same load on a shared machine: the ratio is
+// the figure the target is about.
+void BM_EngineOverFloor1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    storeAccount("alice");
+    pop3::MailTable table;
+    EndHost host;
+    platform::ScriptedDialogs dialogs;
+    pop3::CheckEngine engine(table, host, dialogs);
+    engine.options.accountno = 1;
+    double engineMs = 0;
+    double floorMs = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        runCheck(engine, table, host);
+        engineMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        bytes += floorCheck();
+        floorMs += double(clock.nsecsElapsed()) / 1e6;
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["engine_ms"] = engineMs / double(state.iterations());
+    state.counters["floor_ms"] = floorMs / double(state.iterations());
+    state.counters["engine_over_floor"] = engineMs / floorMs;
 }
 
 double heapInUseMiB()
@@ -197,6 +237,7 @@ void BM_EngineCheck10000Memory(benchmark::State &state)
 
 BENCHMARK(BM_EngineCheck1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_BlockingFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_EngineOverFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
 BENCHMARK(BM_EngineCheck10000Memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,10 +1,10 @@
-// pomku: the resident mail checker. Wiring only: the list window, the engine, the mascot's
-// stand-in, the hot keys and the platform services.
+// pomku: the resident mail checker. Wiring only: the list window, the engine, the desktop
+// mascot, the hot keys and the platform services.
 
 #include "hotkey_link.h"
 #include "mailform/engine_link.h"
-#include "mailform/headless_mascot.h"
 #include "mailform/mailform.h"
+#include "mascot/desktop_mascot.h"
 #include "platform/dialogs.h"
 #include "platform/global_keys.h"
 #include "platform/process_launcher.h"
@@ -19,6 +19,7 @@
 #include <QSessionManager>
 
 #include <cstdlib>
+#include <functional>
 
 int main(int argc, char **argv)
 {
@@ -36,16 +37,21 @@ int main(int argc, char **argv)
     platform::SystemProcessLauncher launcher;
     mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
     mailform::EngineLink engine(form, dialogs);
-    mailform::HeadlessMascot mascot(form, engine, sound);
+    mascot::DesktopMascot mascot(form, engine, dialogs, sound);
     engine.setMascot(mascot);
 
     const std::unique_ptr<platform::GlobalKeys> globalKeys = platform::createGlobalKeys();
     hotkeys::HotKeyCommands commands;
-    commands.mnu_opt = [&form] { form.mnu_opt(); };
-    commands.checkmail = [&engine](int mode) { engine.checkmail(mode); };
-    commands.mnu_pop = [&form] { form.mnu_pop(); };
-    commands.ExecMailapp = [&form](int n) { form.ExecMailapp(n); };
-    commands.mnu_end = [&form] { form.mnu_end(); };
+    // A pressed key arrives inside the X event filter; its command runs from the event loop,
+    // so the windows and message boxes it opens get their own input.
+    auto later = [&form](std::function<void()> command) {
+        QMetaObject::invokeMethod(&form, std::move(command), Qt::QueuedConnection);
+    };
+    commands.mnu_opt = [&form, later] { later([&form] { form.mnu_opt(); }); };
+    commands.checkmail = [&engine, later](int mode) { later([&engine, mode] { engine.checkmail(mode); }); };
+    commands.mnu_pop = [&form, later] { later([&form] { form.mnu_pop(); }); };
+    commands.ExecMailapp = [&form, later](int n) { later([&form, n] { form.ExecMailapp(n); }); };
+    commands.mnu_end = [&form, later] { later([&form] { form.mnu_end(); }); };
     commands.OpenOption = [&form] { form.OpenOption(); };
     commands.Endfun = [&form] { form.Endfun(); };
     // "Ends at once": an exit request would be lost before app.exec() runs (the keys are
@@ -75,7 +81,7 @@ int main(int argc, char **argv)
     platform::SingleInstance instance(QStringLiteral("pomku"));
     if (!form.startUp(instance))
         return 0;
-    // Without the mascot on the desktop, the list is what shows that the checker runs.
+    // The list shows once at start beside the mascot, with its header and caption.
     form.show();
     return app.exec();
 }

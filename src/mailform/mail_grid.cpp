@@ -173,17 +173,18 @@ void MailGrid::setColumnWidthTwips(int col, int twips)
     m_settingWidth = false;
 }
 
+// A click below the last row would otherwise toggle whichever row was current before.
 void MailGrid::mousePressEvent(QMouseEvent *event)
 {
     QTableWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         Q_EMIT rowClicked();
 }
 
 void MailGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTableWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         Q_EMIT rowDoubleClicked();
 }
 

@@ -19,7 +19,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QPushButton;
 class QToolButton;
@@ -124,7 +123,6 @@ private:
     void paintAttachPicture(int row, const pop3::MailEntry &entry);
     void appendJunkLog();
     void startTimer1();
-    bool ensureAccount();
     void recreateMailTable(int accounts);
     // The design's outer window size in twips, from the inner size.
     double outerWidthTwips() const;
@@ -148,7 +146,6 @@ private:
     QPushButton *m_okBt = nullptr;
     QPointer<ViewForm> m_viewform;
     QPixmap m_bound;
-    bool m_shownOnce = false;
 };
 
 } // namespace mailform

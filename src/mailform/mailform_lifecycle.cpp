@@ -76,6 +76,8 @@ bool MailForm::startUp(platform::SingleInstance &instance)
         const qint64 pid = m_services.launcher.startDetached(optionsEditorPath(), {});
         if (pid > 0)
             m_services.launcher.waitProcess(pid);
+        if (m_unloaded)
+            return false; // the exit key was pressed while the editor ran
     }
     setWindowTitle(QStringLiteral("ポムク LAN"));
     SetListHeader();

@@ -1,6 +1,5 @@
 #pragma once
-// The desktop mascot as the list window and the engine see it. Without the mascot's
-// windows a stand-in does the work the mascot's animations hand over (HeadlessMascot).
+// The desktop mascot as the list window and the engine see it (mascot::DesktopMascot).
 
 #include <QtGlobal>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The settings the mascot applies, read by the checker's settings load.
+// The settings the mascot applies; the checker's settings load reads them from the store.
 
 #include <QString>
 
@@ -16,9 +16,6 @@ struct MascotOptions {
     qint16 itemFlag = 0;           // "ItemFlag": month of the item, 0 = none
     double itemX = 0;              // "ItemX", "ItemY": the item's bottom-right corner, twips
     double itemY = 0;
-
-    // Everything from the settings store, with the checker's defaults.
-    static MascotOptions fromStore();
 };
 
 } // namespace mascot

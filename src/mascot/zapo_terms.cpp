@@ -2,8 +2,8 @@
 
 #include "mascot/mascot_host.h"
 #include "mascot/zapoform.h"
+#include "platform/sound.h"
 
-#include <cmath>
 
 namespace mascot {
 
@@ -79,6 +79,63 @@ void zapoform::next(int ms, int step)
 void zapoform::idle()
 {
     Timer1.start();
+}
+
+} // namespace mascot
+
+namespace mascot {
+
+// walk n: a walk frame with its own outline.
+void zapoform::walk(int n)
+{
+    Picture1.assign(m_pictures.pic_zapo3[size_t(n)]);
+    DeleteRegion();
+    SetForm(0);
+}
+
+// fit and place: the window takes the frame's size, its right and bottom edges stay on
+// zapoRight and zapoBottom.
+void zapoform::fitAndPlace()
+{
+    placeAt(zapoRight, zapoBottom, Picture1.width(), Picture1.height());
+}
+
+// gesture n with overlay k.
+void zapoform::gesture(const QImage &frame, int overlayNo)
+{
+    Picture1.assign(frame);
+    DeleteRegion();
+    SetForm(overlayNo);
+}
+
+// controls off / on: AlcBt, "ﾒｰﾙﾁｪｯｸ" and "ｺﾞﾐﾒｰﾙ練成".
+void zapoform::controls(bool on)
+{
+    m_host.setAlcBtEnabled(on);
+    menuItem(QStringLiteral("mcheck"))->setEnabled(on);
+    menuItem(QStringLiteral("malchemy"))->setEnabled(on);
+}
+
+void zapoform::alchemySound()
+{
+    if (!m_options.alchemySound)
+        return;
+    if (m_options.alchemySoundPath.isEmpty())
+        m_services.sound.beep();
+    else
+        m_services.sound.playAsync(m_options.alchemySoundPath);
+}
+
+// The last step of the event animations: the base frame with the letter pile as the mail
+// count says, and the envelope.
+void zapoform::restingFrame(bool envelopeWithPile)
+{
+    recompute();
+    Picture1.assign(zapo(0));
+    DeleteRegion();
+    SetForm(mailOverlay);
+    if (!envelopeWithPile || mailOverlay != 0)
+        envelope();
 }
 
 } // namespace mascot

@@ -1,10 +1,12 @@
 #include "mascot/zapoform.h"
 
+#include "mascot/can_act.h"
 #include "mascot/mascot_host.h"
 #include "mascot/random_source.h"
 #include "settings/settings_store.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 
 #include <limits>
@@ -16,13 +18,15 @@ constexpr int kRightMarginPixels = 40; // zapoRight: the screen's right edge les
 
 } // namespace
 
-zapoform::zapoform(MascotHost &host, RandomSource &random, const MascotPictures &pictures, TwipsScale scale,
+zapoform::zapoform(const MascotServices &services, const MascotPictures &pictures, TwipsScale scale,
                    QWidget *parent)
-    : ShapedForm(parent), m_host(host), m_random(random), m_pictures(pictures), m_scale(scale),
-      m_wd(m_pictures.pic_wd, scale), m_msg(*this, scale)
+    : ShapedForm(parent), m_services(services), m_host(services.host), m_random(services.random),
+      m_pictures(pictures), m_scale(scale), m_wd(m_pictures.pic_wd, scale), m_msg(*this, scale),
+      m_item(m_pictures.pic_item, scale, [this] { return CanAct(0, m_host.caption(), m_msg); }), m_drag(*this)
 {
     setObjectName(QStringLiteral("zapoform"));
     setWindowTitle(QStringLiteral("ザポ"));
+    setMouseTracking(true); // the mail tip shows on moves without a button
     // Overlays 1..4: the letter pile, and the creature of the gestures in three states.
     m_overlays[0] = {m_pictures.pic_zapo[4], QSize(18, 20), QPoint(7, 97)};
     m_overlays[1] = {m_pictures.pic_zapo2[5], QSize(19, 24), QPoint(7, 92)};
@@ -32,7 +36,10 @@ zapoform::zapoform(MascotHost &host, RandomSource &random, const MascotPictures 
 
     Timer1.onTick([this] { Timer1Tick(); });
     ActTimer.onTick([this] { ActTimerTick(); });
+    Timer1.stop();
     ActTimer.stop();
+    buildMenu();
+    menuRunner = [](QMenu &menu, const QPoint &globalPos) { return menu.exec(globalPos); };
 
     // Load: the base frame and its outline; the window shows once ShowZapo has placed it.
     resize(kWidth, kHeight);
@@ -46,6 +53,7 @@ zapoform::~zapoform()
     Timer1.stop();
     ActTimer.stop();
     m_wd.Unload();
+    m_item.Unload();
     Unload();
 }
 
@@ -54,12 +62,15 @@ void zapoform::applyOptions(const MascotOptions &options)
     m_options = options;
     setAlwaysOnTop(options.alwaysOnTop);
     m_wd.setAlwaysOnTop(options.alwaysOnTop);
+    m_item.setAlwaysOnTop(options.alwaysOnTop);
     zapoBottom = options.zapoBottom;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenRight = screen ? screen->geometry().x() + screen->geometry().width() : 0;
     zapoRight = (screenRight - kRightMarginPixels) * m_scale.x;
     itemFlag = options.itemFlag;
     newMailFlag = 0;
+    setMailerMenuEnabled(1, options.mailer1);
+    setMailerMenuEnabled(2, options.mailer2);
 }
 
 void zapoform::placeAt(int rightTwips, int bottomTwips, int width, int height)
@@ -73,6 +84,11 @@ void zapoform::ShowZapo()
     placeAt(zapoRight, zapoBottom, kWidth, kHeight);
     SetForm(mailOverlay);
     flushDrawing();
+    // The item of this month comes back where it was left; one of another month has expired.
+    if (itemFlag != m_services.today().month())
+        itemFlag = 0;
+    if (itemFlag != 0)
+        m_item.ShowItem(itemFlag - 1, int(m_options.itemX), int(m_options.itemY));
     Timer1.start();
 }
 
@@ -118,7 +134,8 @@ void zapoform::Timer1Tick()
             // An item is made from the removed junk only when none exists.
             if (itemFlag != 0 || m_host.junkCounter() <= 10)
                 continue;
-            Timer1.start(); // item making comes with the seasonal items
+            mascotState = kStateAlchemy2;
+            Do_actAlchemy2();
         } else {
             Timer1.start();
         }
@@ -134,58 +151,17 @@ void zapoform::ActTimerTick()
     case kStateBlink: Do_actBlink(); break;
     case kStateYawn: Do_actYawn(); break;
     case kStateSleep: Do_actSleep(); break;
+    case kStateRcvMail: Do_actRcvMail(); break;
+    case kStateAlchemy: Do_actAlchemy(0); break;
     case kStateHair: Do_actHair(); break;
     case kStateSnack: Do_actSnack(); break;
+    case kStateAlchemy2: Do_actAlchemy2(); break;
     case kStateIceCream: Do_actIceCream(); break;
     case kStateCookie: Do_actCookie(); break;
     case kStateRestore: Do_actRestore(); break;
     default: break;
     }
     flushDrawing();
-}
-
-void zapoform::freezeMascot()
-{
-    stopTimers();
-}
-
-void zapoform::stopTimers()
-{
-    Timer1.stop();
-    ActTimer.stop();
-}
-
-void zapoform::returnMascotToBase()
-{
-    if (mascotState == kStateAlchemy)
-        return;
-    returnToIdle();
-}
-
-void zapoform::returnToIdle()
-{
-    unballoon();
-    mascotState = kStateRestore;
-    animStep = 1;
-    ActTimer.setInterval(100);
-    ActTimer.start();
-}
-
-void zapoform::mascotAfterTimeup()
-{
-    unballoon();
-    mascotState = kStateBlink;
-    animStep = 1;
-    ActTimer.setInterval(100);
-    ActTimer.start();
-}
-
-void zapoform::resumeAfterOptions()
-{
-    stopTimers();
-    mascotState = kStateYawn;
-    animStep = 1;
-    ActTimer.start();
 }
 
 } // namespace mascot

@@ -45,6 +45,8 @@ QMessageBox::Icon qtIcon(MsgIcon i)
 MsgResult QtDialogs::message(const MessageRequest &request)
 {
     QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::NoButton, m_parent);
+    // Texts can come from a mail server ("-ERR ..."); never let them be taken as markup.
+    box.setTextFormat(Qt::PlainText);
     const QList<MsgResult> order = buttonsOf(request.buttons);
     for (MsgResult r : order)
         box.addButton(standardButton(r));

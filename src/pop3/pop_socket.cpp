@@ -35,6 +35,8 @@ int TcpPopSocket::create()
     const int one = 1;
     ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     m_peerClosed = false;
+    m_readNotified = false;
+    m_readIgnored = 0;
     m_readNotifier.setSocket(m_fd);
     m_writeNotifier.setSocket(m_fd);
     m_readNotifier.setEnabled(false);
@@ -81,8 +83,15 @@ void TcpPopSocket::select(SockEvent event)
     if (m_fd < 0)
         return;
     m_selected = event;
-    m_readNotifier.setEnabled(event == SockEvent::Read && !m_peerClosed);
     m_writeNotifier.setEnabled(event != SockEvent::Read);
+    if (event == SockEvent::Read) {
+        // Data already waiting is notified at once, as after a fresh WSAAsyncSelect.
+        m_readNotified = false;
+        m_readIgnored = 0;
+        m_readNotifier.setEnabled(!m_peerClosed);
+    }
+    // Other selections leave the read notifier armed and its activations unanswered: re-arming
+    // the poll costs two wake-ups of the event loop, twice per command.
 }
 
 qint64 TcpPopSocket::send(const QByteArray &bytes, int *code)
@@ -107,30 +116,38 @@ qint64 TcpPopSocket::receive(char *buffer, qint64 maxBytes, int *code)
         return -1;
     }
     const ssize_t n = ::recv(m_fd, buffer, static_cast<size_t>(maxBytes), 0);
-    if (n < 0) {
-        *code = wsaCodeFromErrno(errno);
-        if (*code == WSAEWOULDBLOCK && m_selected == SockEvent::Read)
-            m_readNotifier.setEnabled(true);
-        return -1;
-    }
+    // Like FD_READ after recv: notified again while more data is waiting.
+    m_readNotified = false;
+    m_readIgnored = 0;
     if (n == 0) {
         // Closed by the peer: no more read notifications, as no more data can come.
         m_peerClosed = true;
         m_readNotifier.setEnabled(false);
         return 0;
     }
-    // Like FD_READ after recv: notified again while more data is waiting.
-    if (m_selected == SockEvent::Read)
+    if (m_selected == SockEvent::Read && !m_peerClosed)
         m_readNotifier.setEnabled(true);
+    if (n < 0) {
+        *code = wsaCodeFromErrno(errno);
+        return -1;
+    }
     return n;
 }
 
 void TcpPopSocket::onReadable()
 {
+    if (m_fd < 0)
+        return;
     // One notification per receive: the next comes after the conversation has taken this one.
-    m_readNotifier.setEnabled(false);
-    if (m_fd >= 0 && m_selected == SockEvent::Read)
+    if (m_selected == SockEvent::Read && !m_readNotified) {
+        m_readNotified = true;
         Q_EMIT notified(SockEvent::Read, 0);
+        return;
+    }
+    // Readable again and nobody has received yet: park the notifier, so a socket left unread
+    // (an error box open, another selection) cannot keep the event loop spinning.
+    if (++m_readIgnored >= 2)
+        m_readNotifier.setEnabled(false);
 }
 
 void TcpPopSocket::onWritable()

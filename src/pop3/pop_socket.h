@@ -65,6 +65,8 @@ private:
     int m_fd = -1;
     SockEvent m_selected = SockEvent::Read;
     bool m_peerClosed = false;
+    bool m_readNotified = false; // a read notification not yet followed by a receive
+    int m_readIgnored = 0;       // activations left unanswered since
     QSocketNotifier m_readNotifier;
     QSocketNotifier m_writeNotifier;
 };

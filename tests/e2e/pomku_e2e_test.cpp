@@ -4,8 +4,8 @@
 #include "e2e_fixture.h"
 
 #include "mailform/engine_link.h"
-#include "mailform/headless_mascot.h"
 #include "mailform/mailform.h"
+#include "mascot/desktop_mascot.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/process_launcher.h"
@@ -64,9 +64,11 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     platform::RecordingProcessLauncher launcher;
     mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
     mailform::EngineLink engine(form, dialogs);
-    mailform::HeadlessMascot mascot(form, engine, sound);
+    mascot::DesktopMascot mascot(form, engine, dialogs, sound);
     engine.setMascot(mascot);
     form.attach(engine, mascot);
+    // Close to the counter's top: the three removed messages hold it at 99999.
+    settings::writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("99998"));
     platform::SingleInstance instance(QStringLiteral("pomku"));
     ASSERT_TRUE(form.startUp(instance));
 
@@ -95,13 +97,15 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     EXPECT_EQ(grid->cellText(2, 3), QStringLiteral("Hanako Sato <hanako@example.jp>"));
     EXPECT_EQ(grid->cellText(2, 4), QStringLiteral("明日のランチ"));
     EXPECT_EQ(grid->cellText(1, 0) + grid->cellText(2, 0), QString());
-    EXPECT_EQ(engine.junkCounter(), kJunk);
+    EXPECT_EQ(engine.junkCounter(), 99999);
     expectOneJunkRun(junkLogBytes());
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.value(0).text.toStdString();
 
     // Fetch and read the first message.
     form.lvwMailBox()->setCurrentDesignRow(1);
     form.lvwMailBoxClick();
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("○"));
+    form.grab().save(screenshotPath(QStringLiteral("list_marked.png")));
     form.RetrBt()->click();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !engine.mailTable().entry(1, 1).bodyText.isEmpty() && form.lvwMailBox()->isEnabled(); }, 20000));
     EXPECT_TRUE(grid->isBold(1, 3));
@@ -117,7 +121,7 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     dialogs.answers = {platform::MsgResult::Yes};
     QTimer::singleShot(0, [&] { engine.settleTimer().fire(); });
     ASSERT_TRUE(form.Endfun());
-    EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QStringLiteral("3"));
+    EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QStringLiteral("99999"));
     EXPECT_EQ(serverCount(), 2);
 }
 
@@ -173,7 +177,7 @@ TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
     EXPECT_EQ(pomku.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(pomku.exitCode(), 0);
     settings::reloadStore();
-    EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QStringLiteral("3"));
+    EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QString::number(kJunk));
     EXPECT_EQ(settings::readSetting(QStringLiteral("ItemFlag")), QStringLiteral("0"));
     EXPECT_EQ(settings::readMeasure(QStringLiteral("ItemX"), -1), 0);
     EXPECT_FALSE(settings::readSetting(QStringLiteral("ZapoBottom")).isEmpty());

@@ -98,6 +98,20 @@ TEST_F(LifecycleTest, FirstRunLoopsThroughTheEditorUntilAnAccountExists)
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(LifecycleTest, ExitDuringTheFirstRunEditorEndsTheStart)
+{
+    settings::writeSetting(QStringLiteral("Option7value"), QStringLiteral("1"));
+    dialogs.answers = {platform::MsgResult::Yes};
+    launcher.onWait = [&] {
+        fireTimer1Soon();
+        form->mnu_end(); // the exit hot key while the editor is open
+    };
+    EXPECT_FALSE(start());
+    EXPECT_EQ(dialogs.shown.size(), 1) << "not asked again after the exit";
+    EXPECT_TRUE(form->isUnloaded());
+    EXPECT_EQ(mascot.calls.count(QStringLiteral("ShowZapo")), 0);
+}
+
 TEST_F(LifecycleTest, WithoutOption5NoCheckAtStart)
 {
     addAccount(1, QStringLiteral("Home"));

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -253,4 +254,24 @@ TEST_F(MailformTest, ListShowsAndHidesWithOption12PausingTimedChecks)
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(engine.timer1.isEnabled());
     EXPECT_EQ(engine.calls, QStringList({"stopCheckTimer", "startCheckTimer"}));
+}
+
+TEST_F(MailformTest, MouseClicksOnRowsToggleAndClicksBelowThemDoNot)
+{
+    addAccount(1, QStringLiteral("Home"));
+    makeForm();
+    engine.table.create(1);
+    listMessages(1, 2);
+    form->FillMailList();
+    form->show();
+    mailform::MailGrid *grid = form->lvwMailBox();
+    const QPoint onRow2 = grid->visualRect(grid->model()->index(1, 3)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, onRow2);
+    EXPECT_EQ(column(1), QStringList({"", "○"}));
+    const QPoint below(onRow2.x(), grid->viewport()->height() - 3);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(column(1), QStringList({"", "○"})) << "empty space toggles nothing";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, onRow2);
+    EXPECT_EQ(column(1), QStringList({"", ""}));
+    EXPECT_FALSE(form->DelBt()->isEnabled());
 }

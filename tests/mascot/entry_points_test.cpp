@@ -62,20 +62,16 @@ TEST_F(EntryPointsTest, ACheckFreezesTheSleepingMascotAndItsEndWithoutMailRestor
     EXPECT_FALSE(form->ActTimer.isEnabled());
 }
 
-TEST_F(EntryPointsTest, TheEndOfACheckLeavesTheAlchemyGestureAlone)
+TEST_F(EntryPointsTest, AnAlchemyRunThatMarkedNothingReturnsToTheBaseFrame)
 {
     show();
-    form->mascotState = kStateAlchemy;
-    form->animStep = 4;
-    form->returnMascotToBase();
-    EXPECT_EQ(form->mascotState, kStateAlchemy);
-    EXPECT_EQ(form->animStep, 4);
-    EXPECT_FALSE(form->ActTimer.isEnabled());
-
-    // An alchemy run that marked nothing returns to idle whatever ran.
+    runStep(kStateSleep, 0);
     form->returnToIdle();
+    EXPECT_EQ(form->balloonForm().balloonNo(), -1);
     EXPECT_EQ(form->mascotState, kStateRestore);
+    EXPECT_EQ(form->animStep, 1);
     EXPECT_TRUE(form->ActTimer.isEnabled());
+    EXPECT_EQ(form->ActTimer.interval(), 100);
 }
 
 TEST_F(EntryPointsTest, ATimeUpShowsTheBaseFrameAndGoesIdle)

@@ -3,6 +3,8 @@
 
 #include "fake_host.h"
 #include "mascot/zapoform.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
 #include "scripted_random.h"
 #include "test_pictures.h"
 
@@ -23,7 +25,9 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
         pics = testpics::pictures();
-        form = std::make_unique<mascot::zapoform>(host, random, pics, mascot::TwipsScale{15, 15});
+        mascot::MascotServices services{host, random, dialogs, sound};
+        services.today = [this] { return today; };
+        form = std::make_unique<mascot::zapoform>(services, pics, mascot::TwipsScale{15, 15});
         options.zapoBottom = 6690;
         form->applyOptions(options);
     }
@@ -62,6 +66,9 @@ protected:
 
     FakeHost host;
     ScriptedRandom random;
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingSound sound;
+    QDate today{2024, 10, 15};
     mascot::MascotPictures pics;
     mascot::MascotOptions options;
     std::unique_ptr<mascot::zapoform> form;

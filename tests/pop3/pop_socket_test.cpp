@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 
 #include <arpa/inet.h>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 using pop3::SockEvent;
@@ -124,6 +125,39 @@ TEST_F(PopSocketTest, NothingIsNotifiedAfterThePeerClosed)
     sock.select(SockEvent::Read);
     pumpFor(50);
     EXPECT_TRUE(notes.events.isEmpty());
+}
+
+// A notification nobody answers with a receive (an error box is open, say) must not keep the
+// event loop busy, and the data is still notified once reading is selected again.
+TEST_F(PopSocketTest, UnansweredDataDoesNotSpinAndComesBackOnTheNextSelection)
+{
+    connectToServer();
+    sock.select(SockEvent::Read);
+    peer->write("+OK\r\n");
+    peer->flush();
+    ASSERT_TRUE(pumpUntil([&] { return !notes.events.isEmpty(); }));
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    pumpFor(300);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const auto cpuMs = [](const rusage &r) {
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    EXPECT_LT(cpuMs(after) - cpuMs(before), 40.0) << "the loop spun on the unread socket";
+    EXPECT_EQ(notes.events.size(), 1);
+
+    // Sending selects write-readiness; the waiting data is notified again after it.
+    notes.events.clear();
+    sock.select(SockEvent::Write);
+    ASSERT_TRUE(pumpUntil([&] { return !notes.events.isEmpty(); }));
+    EXPECT_EQ(notes.events.takeFirst().first, SockEvent::Write);
+    sock.select(SockEvent::Read);
+    ASSERT_TRUE(pumpUntil([&] { return !notes.events.isEmpty(); }));
+    EXPECT_EQ(notes.events.takeFirst().first, SockEvent::Read);
+    char buf[16];
+    int code = 0;
+    EXPECT_EQ(sock.receive(buf, sizeof buf, &code), 5);
 }
 
 TEST_F(PopSocketTest, NothingToReadIsWouldBlock)
