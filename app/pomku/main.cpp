@@ -71,17 +71,25 @@ int main(int argc, char **argv)
             manager.cancel();
         manager.release();
     });
+    // A session that ends by signal runs the shutdown path without a question. Before the
+    // main loop runs (start-up, first-run questions, the editor's wait), quitting the loop
+    // would only close the box in hand and the start would go on: end at once instead.
+    bool mainLoopRunning = false;
     platform::TerminationSignals terminations;
-    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &form, [&form, &app] {
-        if (!form.isUnloaded())
-            form.queryUnload(false);
-        app.quit();
-    });
+    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &form,
+                     [&form, &app, &mainLoopRunning] {
+                         if (!form.isUnloaded())
+                             form.queryUnload(false);
+                         if (!mainLoopRunning)
+                             std::exit(0);
+                         app.quit();
+                     });
 
     platform::SingleInstance instance(QStringLiteral("pomku"));
     if (!form.startUp(instance))
         return 0;
     // The list shows once at start beside the mascot, with its header and caption.
     form.show();
+    mainLoopRunning = true;
     return app.exec();
 }
