@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/termination_signals.h"
 #include "platform/ui_font.h"
+#include "platform/ui_language.h"
 #include "resources/picture_names.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("pomku"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(platform::japaneseUiFont());
+    // Message boxes answer with はい/いいえ, as the questions are Japanese.
+    platform::useJapaneseUi(app);
     QIcon icon;
     for (int size : pomku::pictures::programIconSizes())
         icon.addFile(pomku::pictures::programIcon(QStringLiteral("pomku"), size), QSize(size, size));
