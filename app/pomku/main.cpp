@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/termination_signals.h"
 #include "platform/ui_font.h"
+#include "platform/ui_language.h"
 #include "resources/picture_names.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QSessionManager>
 
 #include <cstdlib>
+#include <functional>
 
 int main(int argc, char **argv)
 {
@@ -26,6 +28,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("pomku"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(platform::japaneseUiFont());
+    // Message boxes answer with はい/いいえ, as the questions are Japanese.
+    platform::useJapaneseUi(app);
     QIcon icon;
     for (int size : pomku::pictures::programIconSizes())
         icon.addFile(pomku::pictures::programIcon(QStringLiteral("pomku"), size), QSize(size, size));
@@ -41,11 +45,16 @@ int main(int argc, char **argv)
 
     const std::unique_ptr<platform::GlobalKeys> globalKeys = platform::createGlobalKeys();
     hotkeys::HotKeyCommands commands;
-    commands.mnu_opt = [&form] { form.mnu_opt(); };
-    commands.checkmail = [&engine](int mode) { engine.checkmail(mode); };
-    commands.mnu_pop = [&form] { form.mnu_pop(); };
-    commands.ExecMailapp = [&form](int n) { form.ExecMailapp(n); };
-    commands.mnu_end = [&form] { form.mnu_end(); };
+    // A pressed key arrives inside the X event filter; its command runs from the event loop,
+    // so the windows and message boxes it opens get their own input.
+    auto later = [&form](std::function<void()> command) {
+        QMetaObject::invokeMethod(&form, std::move(command), Qt::QueuedConnection);
+    };
+    commands.mnu_opt = [&form, later] { later([&form] { form.mnu_opt(); }); };
+    commands.checkmail = [&engine, later](int mode) { later([&engine, mode] { engine.checkmail(mode); }); };
+    commands.mnu_pop = [&form, later] { later([&form] { form.mnu_pop(); }); };
+    commands.ExecMailapp = [&form, later](int n) { later([&form, n] { form.ExecMailapp(n); }); };
+    commands.mnu_end = [&form, later] { later([&form] { form.mnu_end(); }); };
     commands.OpenOption = [&form] { form.OpenOption(); };
     commands.Endfun = [&form] { form.Endfun(); };
     // "Ends at once": an exit request would be lost before app.exec() runs (the keys are
@@ -65,17 +74,25 @@ int main(int argc, char **argv)
             manager.cancel();
         manager.release();
     });
+    // A session that ends by signal runs the shutdown path without a question. Before the
+    // main loop runs (start-up, first-run questions, the editor's wait), quitting the loop
+    // would only close the box in hand and the start would go on: end at once instead.
+    bool mainLoopRunning = false;
     platform::TerminationSignals terminations;
-    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &form, [&form, &app] {
-        if (!form.isUnloaded())
-            form.queryUnload(false);
-        app.quit();
-    });
+    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &form,
+                     [&form, &app, &mainLoopRunning] {
+                         if (!form.isUnloaded())
+                             form.queryUnload(false);
+                         if (!mainLoopRunning)
+                             std::exit(0);
+                         app.quit();
+                     });
 
     platform::SingleInstance instance(QStringLiteral("pomku"));
     if (!form.startUp(instance))
         return 0;
     // The list shows once at start beside the mascot, with its header and caption.
     form.show();
+    mainLoopRunning = true;
     return app.exec();
 }

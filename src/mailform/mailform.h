@@ -117,6 +117,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The counter, the item and the mascot's height, as the shutdown stores them.
+    void storeRunningState();
     void buildControls();
     void applyLayoutSize();
     void ShowMail(int account, int message);

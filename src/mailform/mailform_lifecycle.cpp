@@ -90,9 +90,23 @@ bool MailForm::startUp(platform::SingleInstance &instance)
     return true;
 }
 
+void MailForm::storeRunningState()
+{
+    const MascotSavedState saved = m_mascot ? m_mascot->savedState() : MascotSavedState{};
+    settings::writeInt16(QStringLiteral("ZapoBottom"), m_mascot ? saved.zapoBottom : m_options.zapoBottom);
+    settings::writeInt32(QStringLiteral("Pomkucnt"), m_engine ? m_engine->junkCounter() : m_options.junkCounter);
+    settings::writeInt16(QStringLiteral("ItemFlag"), saved.itemFlag);
+    settings::writeMeasure(QStringLiteral("ItemX"), saved.itemRight);
+    settings::writeMeasure(QStringLiteral("ItemY"), saved.itemBottom);
+}
+
 void MailForm::OpenOption()
 {
     const int before = m_options.accountCount;
+    // The reload after the editor reads the counter and the item back from the store: put
+    // what this run has counted and made there first, so neither is lost (the editor may
+    // still reset the counter, and that reset then takes effect).
+    storeRunningState();
     const qint64 pid = m_services.launcher.startDetached(optionsEditorPath(), {});
     if (pid > 0)
         m_services.launcher.waitProcess(pid);
@@ -163,12 +177,7 @@ bool MailForm::queryUnload(bool mayAsk)
         m_hotKeys->SetHotKeys(0);
         m_hotKeys->Unhook();
     }
-    const MascotSavedState saved = m_mascot ? m_mascot->savedState() : MascotSavedState{};
-    settings::writeInt16(QStringLiteral("ZapoBottom"), m_mascot ? saved.zapoBottom : m_options.zapoBottom);
-    settings::writeInt32(QStringLiteral("Pomkucnt"), m_engine ? m_engine->junkCounter() : m_options.junkCounter);
-    settings::writeInt16(QStringLiteral("ItemFlag"), saved.itemFlag);
-    settings::writeMeasure(QStringLiteral("ItemX"), saved.itemRight);
-    settings::writeMeasure(QStringLiteral("ItemY"), saved.itemBottom);
+    storeRunningState();
     if (m_mascot)
         m_mascot->unloadWindows();
     saveListLayout();

@@ -25,14 +25,14 @@ void playFile(const QString &path, const std::atomic<bool> *cancel)
     WavReader reader(path);
     if (!reader.isOpen())
         return;
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = uint32_t(reader.sampleRate());
-    spec.channels = uint8_t(reader.channels());
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec sampleSpec{};
+    sampleSpec.format = PA_SAMPLE_S16NE;
+    sampleSpec.rate = uint32_t(reader.sampleRate());
+    sampleSpec.channels = uint8_t(reader.channels());
+    if (!pa_sample_spec_valid(&sampleSpec))
         return;
     int error = 0;
-    pa_simple *stream = pa_simple_new(nullptr, "pomku", PA_STREAM_PLAYBACK, nullptr, "pomku sound", &spec,
+    pa_simple *stream = pa_simple_new(nullptr, "pomku", PA_STREAM_PLAYBACK, nullptr, "pomku sound", &sampleSpec,
                                       nullptr, nullptr, &error);
     if (!stream)
         return;

@@ -73,20 +73,33 @@ protected:
         ASSERT_TRUE(pomku.waitForStarted(5000));
     }
 
-    // pomku has registered its keys once nobody else can grab them.
-    bool waitForKeysHeld()
+    bool isDialog(const QString &window)
     {
-        return pumpUntil([&] { return other->isHeldElsewhere(XK_F3, XCB_MOD_MASK_CONTROL); }, 15000);
+        return run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+            .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"));
     }
 
-    QString xdotool(const QStringList &arguments)
+    // Start-up has ended (keys registered) once pomku shows a window that is no message box.
+    // Probing the keys meanwhile would take them from pomku for a moment.
+    bool waitForStartUp()
     {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(QStringLiteral("xdotool"), arguments);
-        EXPECT_TRUE(process.waitForFinished(20000)) << arguments.join(' ').toStdString();
-        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        return pumpUntil(
+            [&] {
+                const QStringList windows =
+                    xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                             QString::number(pomku.processId())})
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                for (const QString &w : windows)
+                    if (!isDialog(w))
+                        return true;
+                return false;
+            },
+            20000);
     }
+
+    bool keysHeld() { return other->isHeldElsewhere(XK_F3, XCB_MOD_MASK_CONTROL) && other->isHeldElsewhere(XK_F7, XCB_MOD_MASK_CONTROL); }
+
+    QString xdotool(const QStringList &arguments) { return run(QStringLiteral("xdotool"), arguments); }
 
     QStringList visibleWindowsNamed(const QString &title)
     {
@@ -95,25 +108,39 @@ protected:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // Answers the next message box titled "ポムク LAN" (a window of that name that `before`
-    // does not list) with `key` and waits until it is gone.
-    void answerBox(const char *key, const QStringList &before = {})
+    QString run(const QString &program, const QStringList &arguments)
     {
-        const QString title = QStringLiteral("ポムク LAN");
-        QString window;
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(20000)) << program.toStdString();
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
+    // The list window has the same title; a message box is the one that is a dialog.
+    QString visibleBox()
+    {
+        for (const QString &w : visibleWindowsNamed(QStringLiteral("ポムク LAN")))
+            if (isDialog(w))
+                return w;
+        return {};
+    }
+
+    // Answers the next message box titled "ポムク LAN" with `key` and waits until it is gone.
+    void answerBox(const char *key)
+    {
+        QString box;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                for (const QString &w : visibleWindowsNamed(title))
-                    if (!before.contains(w))
-                        window = w;
-                return !window.isEmpty() || pomku.state() == QProcess::NotRunning;
+                box = visibleBox();
+                return !box.isEmpty() || pomku.state() == QProcess::NotRunning;
             },
             15000))
             << "no message box came";
-        ASSERT_FALSE(window.isEmpty()) << "pomku ended before the box";
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        ASSERT_FALSE(box.isEmpty()) << "pomku ended before the box";
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
         xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
-        EXPECT_TRUE(pumpUntil([&] { return !visibleWindowsNamed(title).contains(window); }, 10000))
+        EXPECT_TRUE(pumpUntil([&] { return !visibleWindowsNamed(QStringLiteral("ポムク LAN")).contains(box); }, 10000))
             << "the box stayed";
     }
 
@@ -137,7 +164,8 @@ TEST_F(PomkuHotKeysTest, CtrlF3StartsACheckAndTheQuitKeyEndsThroughTheShutdownPa
     ASSERT_TRUE(dovecot.start()) << dovecot.error().toStdString();
     writeSettings(dovecot.port(), true);
     startPomku();
-    ASSERT_TRUE(waitForKeysHeld());
+    ASSERT_TRUE(waitForStartUp());
+    ASSERT_TRUE(keysHeld());
 
     testsupport::pumpFor(1000);
     ASSERT_FALSE(dovecot.logText().contains(QStringLiteral("user=<alice>"))) << "checked without being asked";
@@ -171,10 +199,10 @@ TEST_F(PomkuHotKeysTest, QuitKeyTakenAtStartAndNoEndsPomkuEvenWhenItsConfirmatio
     // Ended that way, pomku leaves nothing behind: it starts again and gets its keys.
     other->releaseAll();
     startPomku();
-    ASSERT_TRUE(waitForKeysHeld()) << "the next start did not register the keys";
-    const QStringList before = visibleWindowsNamed(QStringLiteral("ポムク LAN")); // the list window
+    ASSERT_TRUE(waitForStartUp()) << "the next start did not come up";
+    ASSERT_TRUE(keysHeld());
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F7")});
-    answerBox("Return", before); // 終了しますか？: Yes
+    answerBox("Return"); // 終了しますか？: Yes
     ASSERT_TRUE(pomku.waitForFinished(15000));
     EXPECT_NE(storedValue(QStringLiteral("ItemX")), kAbsent);
 }

@@ -166,6 +166,27 @@ TEST_F(LifecycleTest, OptionsHandOffReloadsAndResetsOnlyWhenTheAccountCountChang
     EXPECT_EQ(hotKeys.calls, QStringList({"SetHotKeys(0)", "SetHotKeys(1)"}));
 }
 
+TEST_F(LifecycleTest, OptionsHandOffKeepsTheCounterAndTheItemOfThisRun)
+{
+    addAccount(1, QStringLiteral("Home"));
+    ASSERT_TRUE(start());
+    // Junk removed and an item made since start, nothing of it stored yet.
+    engine.counter = 57;
+    mascot.saved.itemFlag = 10;
+    mascot.saved.itemRight = 9000;
+    mascot.saved.itemBottom = 6000;
+    QString counterSeenByEditor;
+    launcher.onWait = [&] {
+        settings::reloadStore();
+        counterSeenByEditor = settings::readSetting(QStringLiteral("Pomkucnt"));
+    };
+    form->OpenOption();
+    EXPECT_EQ(counterSeenByEditor, QStringLiteral("57")) << "the editor shows the running counter";
+    EXPECT_EQ(engine.counter, 57) << "the reload after the editor must not undo this run's count";
+    EXPECT_EQ(form->options().itemFlag, 10);
+    EXPECT_EQ(settings::readMeasure(QStringLiteral("ItemX"), 0), 9000);
+}
+
 TEST_F(LifecycleTest, ShutdownAsksAndStoresEverything)
 {
     addAccount(1, QStringLiteral("Home"));

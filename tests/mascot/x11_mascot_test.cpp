@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <utility>
+
 using namespace mascot;
 
 namespace {
@@ -77,6 +79,37 @@ TEST_F(X11MascotTest, TheServerHoldsExactlyTheNonMaskPixelsAsOutline)
     wdform &wd = form->balloonForm();
     ASSERT_TRUE(viewable(wd));
     EXPECT_TRUE(testpics::sameArea(probe.boundingShape(id(wd)), testpics::nonMaskPixels(pics.pic_wd[1])));
+}
+
+TEST_F(X11MascotTest, AStepsFrameAndItsOutlineAreOnTheServerTogetherWhenTheStepReturns)
+{
+    show();
+    form->move(500, 300);
+    ASSERT_TRUE(viewable(*form));
+    settle();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    host.mailCount = 1;
+    form->newMailFlag = 1;
+    for (const auto &[state, step] : {std::pair<qint16, qint16>{kStateSnack, 0}, {kStateSnack, 1},
+                                      {kStateCookie, 0}, {kStateHair, 0}, {kStateRestore, 1}}) {
+        SCOPED_TRACE(testing::Message() << "state " << state << " step " << step);
+        runStep(state, step);
+        form->stopTimers();
+        // No event is handled between the step and the look: only what the step itself sent.
+        free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+        const QRegion outline = probe.boundingShape(id(*form));
+        EXPECT_TRUE(testpics::sameArea(outline, form->mask()));
+        const QImage seen = probe.image(id(*form));
+        ASSERT_FALSE(seen.isNull());
+        int wrong = 0;
+        for (const QRect &r : outline)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if ((seen.pixel(x, y) & RGB_MASK) != (form->canvas().pixel(x, y) & RGB_MASK))
+                        ++wrong;
+        EXPECT_EQ(wrong, 0) << "the new frame's pixels are there with its outline";
+    }
 }
 
 TEST_F(X11MascotTest, ClicksLandOnTheFigureAndGoThroughTheMask)

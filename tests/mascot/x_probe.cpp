@@ -121,3 +121,21 @@ QRect XProbe::geometry(xcb_window_t window)
         return QRect();
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
 }
+
+QImage XProbe::image(xcb_window_t window)
+{
+    const QRect r = geometry(window);
+    if (r.isEmpty())
+        return QImage();
+    Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(r.width()),
+                      uint16_t(r.height()), ~0u),
+        nullptr));
+    if (!reply || reply->depth != 24)
+        return QImage();
+    const int stride = xcb_get_image_data_length(reply.get()) / r.height();
+    // 24-bit ZPixmap on a little-endian server: 32 bits per pixel, blue in the low byte.
+    QImage image(xcb_get_image_data(reply.get()), r.width(), r.height(), stride, QImage::Format_RGB32);
+    return image.copy();
+}

@@ -2,6 +2,7 @@
 // Reads what the X server itself holds about our windows, over a connection of its own: the
 // shapes, the stacking order, the input focus, the window manager hints and geometry.
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QRegion>
@@ -27,6 +28,8 @@ public:
     bool isViewable(xcb_window_t window);
     // Position on the screen and size.
     QRect geometry(xcb_window_t window);
+    // What the window's pixels are on the server now (24-bit true colour).
+    QImage image(xcb_window_t window);
 
 private:
     QRegion shape(xcb_window_t window, uint8_t kind);

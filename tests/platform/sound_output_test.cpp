@@ -78,12 +78,12 @@ protected:
     void startRecording()
     {
         m_recorder = std::thread([this] {
-            pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 2};
+            pa_sample_spec sampleSpec{PA_SAMPLE_S16NE, kRate, 2};
             // Small fragments: a read returns every few milliseconds, not every two seconds.
             pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), 4096};
             int error = 0;
             pa_simple *in = pa_simple_new(nullptr, "pomku test", PA_STREAM_RECORD, "pomku_test.monitor", "monitor",
-                                          &spec, nullptr, &attr, &error);
+                                          &sampleSpec, nullptr, &attr, &error);
             m_recording = in != nullptr;
             m_started = true;
             if (!in)
