@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 #include "platform/wav_reader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -74,19 +75,30 @@ TEST(WavReader, MissingOrGarbageFileIsNotOpen)
     }
 }
 
-// Whether or not a sound server runs here, every play returns and nothing fails.
-TEST(SystemSound, PlaysOrStaysSilentWithoutBlockingForever)
+// With no sound server to reach, a sound is silence: even a long synchronous sound returns
+// at once instead of holding the window for its length, and nothing fails.
+TEST(SystemSound, NoSoundServerMeansSilenceThatDoesNotBlock)
 {
     QTemporaryDir dir;
-    const QString tone = writeTone(dir.filePath(QStringLiteral("t.wav")), 1000);
-    SystemSound sound;
-    sound.playSync(dir.filePath(QStringLiteral("missing.wav")));
-    sound.playSync(tone);
-    sound.playAsync(tone);
-    sound.playAsync(tone); // replaces the first
-    sound.waitIdle();
-    sound.playAsync(tone);
-    // Destroying the service while a sound plays stops it.
+    const QByteArray oldServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server"))));
+    const QString longTone = writeTone(dir.filePath(QStringLiteral("long.wav")), 22050 * 60); // one minute
+    {
+        SystemSound sound;
+        QElapsedTimer clock;
+        clock.start();
+        sound.playSync(dir.filePath(QStringLiteral("missing.wav")));
+        sound.playSync(longTone);
+        sound.playAsync(longTone);
+        sound.playAsync(longTone); // replaces the first
+        sound.waitIdle();
+        EXPECT_LT(clock.elapsed(), 30000) << "a minute-long sound was waited for without a device";
+        sound.playAsync(longTone); // destroying the service while a sound is under way stops it
+    }
+    if (oldServer.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", oldServer);
 }
 
 TEST(RecordingSound, RecordsCallsInOrder)
