@@ -1,5 +1,6 @@
 #include "platform/desktop_window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QWidget>
@@ -119,11 +120,15 @@ void restackDesktopWindow(QWidget &window, bool onTop)
     window.setProperty(kLayerProperty, onTop);
     if (!window.isVisible())
         return;
-    // Without a window manager nobody keeps the layers: put the window there ourselves.
-    if (onTop)
-        window.raise();
-    else
+    // Without a window manager nobody keeps the layers: put the window there ourselves. An
+    // open popup menu of ours stays in front of it (a window just mapped lands on top of all).
+    if (!onTop) {
         window.lower();
+    } else if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->raise();
+    } else {
+        window.raise();
+    }
 }
 
 } // namespace platform

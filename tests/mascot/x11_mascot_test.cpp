@@ -5,6 +5,7 @@
 #include "x11_support.h"
 #include "x_probe.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -186,4 +187,33 @@ TEST_F(X11MascotTest, StackingFollowsOption6valueAndNothingTakesTheFocus)
     xdotool({"mousemove", "--sync", QString::number(body.x()), QString::number(body.y()), "click", "1"});
     settle();
     EXPECT_EQ(probe.inputFocus(), id(other)) << "the focus stays with the user's window";
+}
+
+TEST_F(X11MascotTest, AnOpenMenuStaysInFrontOfTheMascotWhileItAnimates)
+{
+    options.alwaysOnTop = true;
+    form->applyOptions(options);
+    show();
+    ASSERT_TRUE(viewable(*form));
+
+    // The menu opens over the figure, as the right button opens it.
+    QMenu menu;
+    for (const char *caption : {"設定", "ﾒｰﾙﾁｪｯｸ", "ﾎﾟｯﾌﾟｱｯﾌﾟ", "終了"})
+        menu.addAction(QString::fromUtf8(caption));
+    menu.popup(form->mapToGlobal(QPoint(30, 40)));
+    ASSERT_TRUE(viewable(menu));
+    ASSERT_TRUE(pumpUntil([&] { return stackIndex(menu) > stackIndex(*form); }));
+
+    // The idle tick and the next frames of an animation keep the mascot in front of other
+    // windows, but not of its own menu.
+    random.values = {0.9};
+    form->Timer1.fire();
+    form->stopTimers();
+    stepAndHold(kStateYawn, 0);
+    stepAndHold(kStateYawn, 1);
+    settle();
+    EXPECT_GT(stackIndex(menu), stackIndex(*form));
+    EXPECT_GT(stackIndex(menu), stackIndex(form->balloonForm()));
+    screenshot(QStringLiteral("mascot-menu-over-animation"));
+    menu.close();
 }
