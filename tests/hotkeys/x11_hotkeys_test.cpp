@@ -5,9 +5,9 @@
 #include "other_x_client.h"
 #include "platform/dialogs.h"
 #include "platform/global_keys.h"
+#include "pump.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStringList>
@@ -21,25 +21,14 @@
 using hotkeys::BasKey;
 using hotkeys::HotKeyCommands;
 using platform::MsgResult;
+using testsupport::pumpUntil;
 
 namespace {
-
-bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 // Lets events that are not supposed to do anything arrive before the test looks.
 void settle()
 {
-    pumpUntil([] { return false; }, 300);
+    testsupport::pumpFor(300);
 }
 
 void xdotool(const QStringList &arguments)

@@ -1,8 +1,9 @@
 #pragma once
 // Helpers of the tests on a real X display: pumping events until something holds, xdotool.
 
+#include "pump.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 
@@ -10,22 +11,12 @@
 
 #include <functional>
 
-inline bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using testsupport::pumpUntil;
 
 // Lets events that are not supposed to do anything arrive before the test looks.
 inline void settle(int ms = 300)
 {
-    pumpUntil([] { return false; }, ms);
+    testsupport::pumpFor(ms);
 }
 
 inline void xdotool(const QStringList &arguments)
