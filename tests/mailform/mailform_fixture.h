@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "temp_user_dirs.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -87,22 +89,17 @@ public:
     mailform::MascotSavedState saved;
 };
 
-class MailformTest : public ::testing::Test {
+class MailformTest : public TempUserDirsTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
+        TempUserDirsTest::SetUp();
         settings::reloadStore();
     }
     void TearDown() override
     {
         form.reset();
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-        qputenv("XDG_DATA_HOME", m_oldData);
+        TempUserDirsTest::TearDown();
     }
 
     // Builds the window after the store has been prepared and reads the settings.
@@ -164,8 +161,7 @@ protected:
         form->lvwMailBoxClick();
     }
 
-    QString dataPath() const { return m_dir.path() + QStringLiteral("/data/pomkucheck"); }
-    QString root() const { return m_dir.path(); }
+    QString dataPath() const { return root() + QStringLiteral("/data/pomkucheck"); }
 
     platform::ScriptedDialogs dialogs;
     platform::RecordingSound sound;
@@ -174,8 +170,4 @@ protected:
     RecordingMascot mascot;
     std::unique_ptr<mailform::MailForm> form;
 
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldConfig;
-    QByteArray m_oldData;
 };

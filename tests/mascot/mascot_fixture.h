@@ -11,19 +11,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "temp_user_dirs.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-class MascotTest : public ::testing::Test {
+class MascotTest : public TempUserDirsTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
+        TempUserDirsTest::SetUp();
         pics = testpics::pictures();
         mascot::MascotServices services{host, random, dialogs, sound};
         services.today = [this] { return today; };
@@ -34,8 +32,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-        qputenv("XDG_DATA_HOME", m_oldData);
+        TempUserDirsTest::TearDown();
     }
 
     // Shows the mascot where ShowZapo puts it, then stops its timers so that the test
@@ -73,8 +70,4 @@ protected:
     mascot::MascotOptions options;
     std::unique_ptr<mascot::zapoform> form;
 
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldConfig;
-    QByteArray m_oldData;
 };
