@@ -123,7 +123,6 @@ private:
     void applyLayoutSize();
     void ShowMail(int account, int message);
     void paintAttachPicture(int row, const pop3::MailEntry &entry);
-    void appendJunkLog();
     void startTimer1();
     void recreateMailTable(int accounts);
     // The design's outer window size in twips, from the inner size.

@@ -176,14 +176,17 @@ QString attachNamesText(const QStringList &names)
 
 void subListSet(MailTable &table, const QString &rstrBuf, int topNo, int curAcct)
 {
-    if (!table.contains(topNo, curAcct))
-        return;
+    if (table.contains(topNo, curAcct))
+        subListSet(table.entry(topNo, curAcct), rstrBuf);
+}
+
+void subListSet(MailEntry &e, const QString &rstrBuf)
+{
     QString subject = subjectOf(rstrBuf);
     QString sender = senderOf(rstrBuf);
     removeTabs(sender);
     removeTabs(subject);
 
-    MailEntry &e = table.entry(topNo, curAcct);
     if (sender != e.fromText || subject != e.subjectText)
         e.bodyText.clear();
     e.hasAttach = rstrBuf.contains(kBoundary, Qt::CaseInsensitive) ? -1 : 0;
@@ -194,6 +197,12 @@ void subListSet(MailTable &table, const QString &rstrBuf, int topNo, int curAcct
 
 void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct)
 {
+    if (table.contains(mno, curAcct))
+        subListSet2(table.entry(mno, curAcct), rstrBuf);
+}
+
+void subListSet2(MailEntry &e, QString &rstrBuf)
+{
     Parts parts;
     const qsizetype a = rstrBuf.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
     if (a >= 0)
@@ -203,9 +212,6 @@ void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct)
     QString body = blank < 0 ? QString() : displayPass(rstrBuf.sliced(blank + kBlankLine.size()));
     removeTabs(body);
 
-    if (!table.contains(mno, curAcct))
-        return;
-    MailEntry &e = table.entry(mno, curAcct);
     e.bodyText = std::move(body);
     e.hasAttach = parts.attached ? -1 : 0;
     e.attachNames = attachNamesText(parts.names);

@@ -18,10 +18,13 @@ inline constexpr int kAttachedBodyLimit = 5000;
 // subject changed, because another message now has this number. Numbers outside the table
 // are ignored.
 void subListSet(MailTable &table, const QString &rstrBuf, int topNo, int curAcct);
+// The same into one entry (a row of a check not yet committed).
+void subListSet(MailEntry &e, const QString &rstrBuf);
 
 // `rstrBuf` is a complete RETR response; it is shortened in place (attachments and the
 // first part's delimiter and headers removed) and the log records the shortened text.
 // Writes body, attachment sign and attachment names of entry (mno, curAcct).
 void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct);
+void subListSet2(MailEntry &e, QString &rstrBuf);
 
 } // namespace pop3

@@ -1,5 +1,6 @@
 #include "fake_pop3_server.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -69,6 +70,11 @@ QByteArray FakePop3Server::multiLine(int n, int bodyLines) const
     return out + ".\r\n";
 }
 
+QByteArray FakePop3Server::uid(int n) const
+{
+    return QCryptographicHash::hash(messages[n - 1], QCryptographicHash::Md5).toHex();
+}
+
 FakeReply FakePop3Server::defaultReply(const QByteArray &command)
 {
     const QList<QByteArray> words = command.split(' ');
@@ -89,6 +95,19 @@ FakeReply FakePop3Server::defaultReply(const QByteArray &command)
     if (verb == "DELE" && exists) {
         m_deleted.insert(n);
         return FakeReply::line("+OK Marked to be deleted.\r\n");
+    }
+    if (verb == "CAPA") {
+        if (capabilities.isEmpty())
+            return FakeReply::line("-ERR Unknown command\r\n");
+        return FakeReply::line("+OK\r\n" + capabilities.join("\r\n") + "\r\n.\r\n");
+    }
+    if ((verb == "UIDL" || verb == "LIST") && words.size() == 1) {
+        QByteArray out = "+OK\r\n";
+        for (int i = 1; i <= messages.size(); ++i)
+            if (!m_deleted.contains(i))
+                out += QByteArray::number(i) + ' '
+                       + (verb == "UIDL" ? uid(i) : QByteArray::number(messages[i - 1].size())) + "\r\n";
+        return FakeReply::line(out + ".\r\n");
     }
     if (verb == "NOOP")
         return FakeReply::line("+OK\r\n");

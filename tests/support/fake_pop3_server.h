@@ -41,6 +41,8 @@ public:
     QByteArray user = "alice";
     QByteArray pass = "secret";
     FakeReply greeting = FakeReply::line("+OK fake POP3 ready\r\n");
+    // What CAPA lists (e.g. "UIDL", "PIPELINING"); empty: CAPA is unknown, as on old servers.
+    QList<QByteArray> capabilities;
     // Consulted first for each command line (without CR LF); nullopt: the default reply.
     std::function<std::optional<FakeReply>(const QByteArray &command)> script;
     // Pacing of multi-chunk replies: the next chunk is written only once this says the client
@@ -58,6 +60,9 @@ public:
     // A TOP or RETR response for message n: status line, lines dot-stuffed, terminator.
     QByteArray multiLine(int n, int bodyLines) const;
     qint64 mailboxSize() const;
+    // The unique id of message n: made from its text, so it follows the message when the
+    // numbers move.
+    QByteArray uid(int n) const;
 
 private:
     void onNewConnection();
