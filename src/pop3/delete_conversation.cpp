@@ -117,8 +117,10 @@ void DeleteConversation::sendMore()
         e.flushCommands();
         return;
     }
-    m_deleting = false;
+    // Still deleting while QUIT is handed over: should the line go down right then, the
+    // server deletes nothing and the entries are withdrawn.
     quit();
+    m_deleting = false;
 }
 
 void DeleteConversation::ownReply(const SentCommand &sent, Reply &reply)

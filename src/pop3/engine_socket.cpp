@@ -107,7 +107,6 @@ void CheckEngine::flushCommands()
         return;
     // Each command gives its reply the full time-up.
     restartTimeup();
-    const quint64 connection = m_connection;
     int code = 0;
     const qint64 sent = m_socket->send(m_outbox, &code);
     if (sent >= 0 || code == WSAEWOULDBLOCK) {
@@ -122,13 +121,9 @@ void CheckEngine::flushCommands()
         }
         return;
     }
-    closeConnection();
+    // A send that fails has lost the connection: its error end, at once.
     const QString text = SockErrText(code);
-    if (text.isEmpty() || text == kZeroText)
-        return;
-    ShowErrMsg(text);
-    if (connection == m_connection)
-        sockTag = SockTag::SockIdle;
+    connectionLost(text == kZeroText ? kPeerClosed : text);
 }
 
 void CheckEngine::subSend(const QString &line, SentCommand sent)
