@@ -6,7 +6,7 @@
 //   LIST         -> TOP for every message (sizes noted for retrieve and delete)
 //   TOP          -> subListSet into the row; the next TOPs (a window of them when pipelining)
 //                   or, after the last, QUIT
-//   QUIT +OK     -> the rows replace the account's in mailTable; teardown
+//   QUIT +OK     -> once the server has closed: the rows replace the account's in mailTable
 //   any -ERR     -> error end; the account then lists nothing until a check completes
 
 #include "pop3/check_conversation.h"
@@ -261,10 +261,11 @@ void CheckConversation::quit()
 
 void CheckConversation::quitReply(const Reply &reply)
 {
-    if (reply.ok && m_complete)
-        commit();
-    else
-        e.mailTable.dropRows(e.curAcct);
+    if (reply.ok && m_complete) {
+        e.awaitClose(); // commit() once the server has closed
+        return;
+    }
+    e.mailTable.dropRows(e.curAcct);
     const QString text = reply.ok ? QString() : statusText(reply).mid(4);
     e.teardown();
     if (!text.isEmpty())

@@ -86,6 +86,10 @@ public:
     void tellUser(const QString &text);
     // The teardown after the reply to QUIT: box idle, socket closed, driver timer started.
     void teardown();
+    // After the "+OK" to QUIT: the conversation's results stand once the server has closed the
+    // connection without another byte. A reply too many (a server that does not dot-stuff let
+    // a message's text pass for one) shows up here instead of being matched to a later command.
+    void awaitClose();
     // The error end of the socket itself (a reset, a close, replies out of step): the
     // connection is closed without QUIT and the conversation's error end runs.
     void connectionLost(const QString &text);
@@ -165,6 +169,7 @@ private:
     QByteArray m_outbox;        // command bytes the socket has not taken yet
     QByteArray m_receiveBuffer;
     bool m_live = false;        // a conversation runs and has not had its QUIT confirmed
+    bool m_awaitingClose = false; // QUIT confirmed; the server's close is awaited
     std::unique_ptr<DeletionLog> m_deletionLog;
     quint64 m_connection = 0; // counts logons; a stale notification finds it changed
     CheckConversation m_check;

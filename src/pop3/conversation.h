@@ -56,6 +56,9 @@ public:
     // The conversation ends without the server's "+OK" to its QUIT (an error, a time-up, a run
     // that takes over, a lost connection): whatever waited for that confirmation is dropped.
     virtual void abandoned() {}
+    // After the "+OK" to QUIT that awaitClose() was asked for, the server closed the connection
+    // with nothing more said: every reply was matched to its command.
+    virtual void closedCleanly() {}
     // Whether a QUIT may still be sent when the conversation is cut short. A delete conversation
     // with DELEs under way says no: without QUIT the server deletes nothing, which is the only
     // outcome the junk log can be sure of.

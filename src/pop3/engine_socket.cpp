@@ -152,6 +152,15 @@ void CheckEngine::teardown()
     driverTimerOf(sockMode).start();
 }
 
+void CheckEngine::awaitClose()
+{
+    if (m_reader.pendingBytes() > 0) {
+        connectionLost(QString()); // more than was asked for: the replies were out of step
+        return;
+    }
+    m_awaitingClose = true;
+}
+
 bool CheckEngine::errorEnd(const QString &text, platform::Timer &driverTimer)
 {
     // Nothing of this conversation goes on while an error box is open.
@@ -188,6 +197,7 @@ void CheckEngine::abandonConversation()
 
 void CheckEngine::closeConnection()
 {
+    m_awaitingClose = false;
     abandonConversation();
     m_socket->close();
     m_sent.clear();
@@ -239,6 +249,11 @@ void CheckEngine::receiveStep()
     if (n > 0) {
         m_reader.feed(QByteArrayView(m_receiveBuffer.constData(), n));
         deliverReplies(connection);
+    } else if (n == 0 && m_awaitingClose) {
+        m_awaitingClose = false;
+        m_live = false;
+        conversationOf(sockMode).closedCleanly();
+        teardown();
     } else if (n == 0) {
         // The server has closed: no reply can complete any more.
         connectionLost(kPeerClosed);

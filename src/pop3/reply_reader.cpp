@@ -39,6 +39,7 @@ void ReplyReader::reset()
     m_current = Reply();
     m_buf = QByteArray();
     m_pos = 0;
+    m_scanned = 0;
     m_lineStart = true;
 }
 
@@ -53,15 +54,18 @@ void ReplyReader::feed(QByteArrayView bytes)
                 fail(Fault::Unasked);
             break;
         }
-        const char *start = m_buf.constData() + m_pos;
-        const void *nl = std::memchr(start, '\n', size_t(pendingBytes()));
+        // A line still open was searched already up to m_scanned: look only at what is new.
+        const qsizetype from = qMax(m_pos, m_scanned);
+        const char *start = m_buf.constData() + from;
+        const void *nl = std::memchr(start, '\n', size_t(m_buf.size() - from));
         if (!nl) {
+            m_scanned = m_buf.size();
             // A line still open: the reply so far must stay within the bound.
             if (m_current.body.size() + pendingBytes() > kMaxReply)
                 fail(Fault::TooLarge);
             break;
         }
-        const qsizetype lineEnd = m_pos + (static_cast<const char *>(nl) - start) + 1;
+        const qsizetype lineEnd = from + (static_cast<const char *>(nl) - start) + 1;
         if (m_state == State::AwaitStatus) {
             if (!takeStatusLine(lineEnd))
                 break;
@@ -78,6 +82,10 @@ void ReplyReader::feed(QByteArrayView bytes)
 bool ReplyReader::takeStatusLine(qsizetype lineEnd)
 {
     const QByteArrayView line(m_buf.constData() + m_pos, lineEnd - m_pos);
+    if (line.size() > kMaxReply) {
+        fail(Fault::TooLarge);
+        return false;
+    }
     const int status = statusOf(line);
     if (status == 0) {
         fail(Fault::NotAStatus);
@@ -136,6 +144,7 @@ void ReplyReader::fail(Fault fault)
     m_current = Reply();
     m_buf = QByteArray();
     m_pos = 0;
+    m_scanned = 0;
 }
 
 void ReplyReader::compact()
@@ -143,8 +152,10 @@ void ReplyReader::compact()
     if (m_pos == m_buf.size()) {
         m_buf.resize(0); // keeps the capacity for the next receive
         m_pos = 0;
+        m_scanned = 0;
     } else if (m_pos > 65536 && m_pos * 2 > m_buf.size()) {
         m_buf.remove(0, m_pos);
+        m_scanned = qMax<qsizetype>(0, m_scanned - m_pos);
         m_pos = 0;
     }
 }

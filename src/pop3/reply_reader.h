@@ -63,6 +63,7 @@ private:
     Reply m_current;
     QByteArray m_buf;      // received bytes; those before m_pos are taken
     qsizetype m_pos = 0;
+    qsizetype m_scanned = 0; // bytes before this hold no line end
     bool m_lineStart = true; // the last body line ended with CR LF (a terminator may follow)
 };
 

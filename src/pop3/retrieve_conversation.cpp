@@ -1,7 +1,8 @@
 // The retrieve run: the click of RetrBt, the driver retrNext and the conversation after the
 // marked messages are located (marked_conversation.cpp):
-//   RETR      -> subListSet2 into the message's row; the next RETRs or, after the last, QUIT
-//   QUIT +OK  -> teardown; retrtimer moves on to the next account
+//   RETR      -> the response kept; the next RETRs or, after the last, QUIT
+//   QUIT +OK  -> once the server has closed: subListSet2 of each response into its row;
+//                teardown; retrtimer moves on to the next account
 //   any -ERR  -> error end
 
 #include "pop3/retrieve_conversation.h"
@@ -61,6 +62,19 @@ void RetrieveConversation::begin()
     MarkedConversation::begin();
     m_next = 0;
     m_replied = 0;
+    m_bodies.clear();
+}
+
+void RetrieveConversation::closedCleanly()
+{
+    for (auto &[row, response] : m_bodies) {
+        if (e.mailTable.contains(row, e.curAcct))
+            subListSet2(e.mailTable.entry(row, e.curAcct), response);
+        if (e.options.Option8value != 0)
+            e.sockLog += response + kCrLf;
+        response = QString();
+    }
+    m_bodies.clear();
 }
 
 bool RetrieveConversation::wanted(const MailEntry &entry) const
@@ -100,7 +114,11 @@ void RetrieveConversation::fetchMore()
 void RetrieveConversation::ownReply(const SentCommand &sent, Reply &reply)
 {
     if (sent.cmd == Cmd::Quit) {
-        e.teardown();
+        // The bodies are stored once the server has closed with nothing more said.
+        if (reply.ok)
+            e.awaitClose();
+        else
+            e.teardown();
         return;
     }
     if (e.popState == PopState::QuitSent)
@@ -113,10 +131,7 @@ void RetrieveConversation::ownReply(const SentCommand &sent, Reply &reply)
     // The body ends with the message, not with the terminating line.
     QString response = responseText(reply);
     reply = Reply(); // the bytes are text now: do not hold both
-    if (e.mailTable.contains(t.row, e.curAcct))
-        subListSet2(e.mailTable.entry(t.row, e.curAcct), response);
-    if (e.options.Option8value != 0)
-        e.sockLog += response + kCrLf;
+    m_bodies.append({t.row, std::move(response)});
     fetchMore();
 }
 

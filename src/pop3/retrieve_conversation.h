@@ -10,6 +10,7 @@ class RetrieveConversation : public MarkedConversation {
 public:
     using MarkedConversation::MarkedConversation;
     void begin() override;
+    void closedCleanly() override;
 
 protected:
     // A message is wanted when it is marked and has no body yet.
@@ -24,6 +25,7 @@ private:
 
     qsizetype m_next = 0;    // the next target to ask for
     qsizetype m_replied = 0; // targets whose response came
+    QList<QPair<int, QString>> m_bodies; // row and response, stored once the server has closed
 };
 
 } // namespace pop3
