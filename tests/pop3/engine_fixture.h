@@ -120,12 +120,14 @@ public:
         if (!m_held.isEmpty())
             QTimer::singleShot(0, this, [this] { Q_EMIT notified(pop3::SockEvent::Read, 0); });
         if (n > 0) {
-            received.append(QByteArray(buffer, n));
+            if (keepReceived)
+                received.append(QByteArray(buffer, n));
             bytesReceived += n;
         }
         return n;
     }
 
+    bool keepReceived = true; // false: only counted (a flood)
     QByteArray cutAtSend;  // the send holding this fails as a reset, once
     QByteArray cutBefore;  // receives are cut before each occurrence
     int created = 0;

@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace testsupport {
 
 FakeReply FakeReply::split(const QByteArray &bytes, const QList<int> &cuts)
@@ -136,6 +138,7 @@ void FakePop3Server::onNewConnection()
     m_inbox.clear();
     m_pending.clear();
     m_closePending = false;
+    m_resetPending = false;
     m_deleted.clear(); // a connection that ended without QUIT deletes nothing
     connect(m_client, &QTcpSocket::readyRead, this, &FakePop3Server::onReadyRead);
     connect(m_client, &QTcpSocket::disconnected, this, [this] { ++disconnects; });
@@ -160,8 +163,10 @@ void FakePop3Server::onReadyRead()
 
 void FakePop3Server::send(const FakeReply &reply)
 {
-    m_pending += reply.chunks;
+    for (const QByteArray &chunk : reply.chunks)
+        m_pending.append({chunk, reply.chunks.size() > 1});
     m_closePending = m_closePending || reply.closeAfter;
+    m_resetPending = m_resetPending || reply.resetAfter;
     writeNext();
 }
 
@@ -174,16 +179,28 @@ void FakePop3Server::writeNext()
     if (!m_pending.isEmpty()) {
         if (m_pacer->isActive() && consumed && !consumed())
             return;
-        const QByteArray chunk = m_pending.takeFirst();
-        m_client->write(chunk);
+        // Whole replies go out together; the chunks of a split one each on its own.
+        bool paced = false;
+        do {
+            const Pending next = m_pending.takeFirst();
+            paced = next.paced;
+            m_client->write(next.chunk);
+            bytesSent += next.chunk.size();
+        } while (!paced && !m_pending.isEmpty() && !m_pending.first().paced);
         m_client->flush();
-        bytesSent += chunk.size();
     }
     if (!m_pending.isEmpty()) {
         m_pacer->start(consumed ? 1 : 20);
         return;
     }
     m_pacer->stop();
+    if (m_resetPending) {
+        m_resetPending = false;
+        const linger rst{1, 0}; // closing now sends a reset
+        ::setsockopt(int(m_client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &rst, sizeof rst);
+        m_client->abort();
+        return;
+    }
     if (m_closePending) {
         m_closePending = false;
         m_client->disconnectFromHost();

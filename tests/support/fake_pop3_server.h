@@ -20,12 +20,19 @@ namespace testsupport {
 struct FakeReply {
     QList<QByteArray> chunks; // written one at a time
     bool closeAfter = false;  // close the connection once written
+    bool resetAfter = false;  // reset the connection once written (RST, no orderly close)
 
     static FakeReply line(const QByteArray &text) { return {{text}, false}; }
     // `bytes` cut at each offset (ascending) into chunks.
     static FakeReply split(const QByteArray &bytes, const QList<int> &cuts);
     static FakeReply silence() { return {}; }
     static FakeReply close() { return {{}, true}; }
+    static FakeReply reset(const QByteArray &partial)
+    {
+        FakeReply r{{partial}, false};
+        r.resetAfter = true;
+        return r;
+    }
 };
 
 class FakePop3Server : public QObject {
@@ -73,8 +80,13 @@ private:
     QTcpServer *m_server;
     QTcpSocket *m_client = nullptr;
     QByteArray m_inbox;
-    QList<QByteArray> m_pending;
+    struct Pending {
+        QByteArray chunk;
+        bool paced; // one chunk of a reply split on purpose: it must arrive on its own
+    };
+    QList<Pending> m_pending;
     bool m_closePending = false;
+    bool m_resetPending = false;
     QTimer *m_pacer;
     QSet<int> m_deleted;
 };
