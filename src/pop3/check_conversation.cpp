@@ -42,8 +42,9 @@ QString statusText(const Reply &reply)
 QString responseText(Reply &reply)
 {
     // NULs in a response stand for line breaks, as they always have.
-    reply.body.replace('\0', "\r\n");
-    return platform::fromAnsi(reply.statusLine + reply.body);
+    if (reply.text.contains('\0'))
+        reply.text.replace('\0', "\r\n");
+    return platform::fromAnsi(reply.text);
 }
 
 void CheckConversation::begin()
@@ -77,7 +78,7 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
         loginReply(sent, reply);
         return;
     case Cmd::Capa:
-        e.capabilities = reply.ok ? parseCapa(reply.body) : Capabilities();
+        e.capabilities = reply.ok ? parseCapa(reply.body()) : Capabilities();
         e.popState = PopState::StatSent;
         e.subSend(QStringLiteral("STAT"), SentCommand{Cmd::Stat});
         return;
@@ -85,7 +86,7 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
         statDecision(reply);
         return;
     case Cmd::Uidl: {
-        const std::optional<QVector<QByteArray>> uids = parseUidl(reply.body);
+        const std::optional<QVector<QByteArray>> uids = parseUidl(reply.body());
         if (!uids || uids->size() != statCount) {
             errorEnd(statusText(reply).mid(4));
             return;
@@ -94,7 +95,7 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
         return;
     }
     case Cmd::List: {
-        const std::optional<QVector<qint64>> sizes = reply.ok ? parseList(reply.body) : std::nullopt;
+        const std::optional<QVector<qint64>> sizes = reply.ok ? parseList(reply.body()) : std::nullopt;
         if (reply.ok && (!sizes || sizes->size() != statCount)) {
             errorEnd(statusText(reply).mid(4));
             return;
@@ -226,6 +227,8 @@ void CheckConversation::fetchMore()
 {
     e.popState = PopState::TopSent;
     const int window = commandWindow(e.capabilities.pipelining);
+    if (!timeToRefill(m_topsAwaited, window))
+        return;
     while (m_topsAwaited < window && m_nextFetch < m_toFetch.size()) {
         const int n = m_toFetch[m_nextFetch++];
         e.queueCommand(QStringLiteral("TOP %1 5").arg(n), SentCommand{Cmd::Top, n});

@@ -39,6 +39,12 @@ inline int commandWindow(bool pipelining)
     return pipelining ? 64 : 1;
 }
 
+// The window is topped up in batches: once half of it has been answered.
+inline bool timeToRefill(qsizetype awaited, int window)
+{
+    return awaited <= window / 2;
+}
+
 // The status line of a reply as text (code page 932), with its line end.
 QString statusText(const Reply &reply);
 // The status line and the body as one text, NULs read as line breaks, without the terminator.

@@ -109,6 +109,8 @@ void DeleteConversation::sendMore()
 {
     e.popState = PopState::DeleSent;
     const qsizetype window = commandWindow(e.capabilities.pipelining);
+    if (!timeToRefill(m_next - m_replied, int(window)))
+        return;
     while (!m_stopped && m_next - m_replied < window && m_next < m_targets.size()) {
         const Target &t = m_targets[m_next++];
         e.queueCommand(QStringLiteral("DELE %1").arg(t.n), SentCommand{Cmd::Dele, t.n});

@@ -201,7 +201,11 @@ void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct)
         subListSet2(table.entry(mno, curAcct), rstrBuf);
 }
 
-void subListSet2(MailEntry &e, QString &rstrBuf)
+namespace {
+
+// subListSet2 on R; with `take`, R itself becomes the body (its header block cut off in
+// place), so a large message is never held twice.
+void storeRetrieved(MailEntry &e, QString &rstrBuf, bool take)
 {
     Parts parts;
     const qsizetype a = rstrBuf.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
@@ -209,12 +213,31 @@ void subListSet2(MailEntry &e, QString &rstrBuf)
         parts = cutParts(rstrBuf, a);
 
     const qsizetype blank = rstrBuf.indexOf(kBlankLine);
-    QString body = blank < 0 ? QString() : displayPass(rstrBuf.sliced(blank + kBlankLine.size()));
+    QString body;
+    if (blank >= 0 && take) {
+        rstrBuf.remove(0, blank + kBlankLine.size());
+        body = displayPass(rstrBuf);
+        rstrBuf = QString();
+    } else if (blank >= 0) {
+        body = displayPass(rstrBuf.sliced(blank + kBlankLine.size()));
+    }
     removeTabs(body);
 
     e.bodyText = std::move(body);
     e.hasAttach = parts.attached ? -1 : 0;
     e.attachNames = attachNamesText(parts.names);
+}
+
+} // namespace
+
+void subListSet2(MailEntry &e, QString &rstrBuf)
+{
+    storeRetrieved(e, rstrBuf, false);
+}
+
+void takeRetrieved(MailEntry &e, QString &&response)
+{
+    storeRetrieved(e, response, true);
 }
 
 } // namespace pop3

@@ -26,5 +26,7 @@ void subListSet(MailEntry &e, const QString &rstrBuf);
 // Writes body, attachment sign and attachment names of entry (mno, curAcct).
 void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct);
 void subListSet2(MailEntry &e, QString &rstrBuf);
+// subListSet2 that consumes the response: it becomes the body in place (nothing to log).
+void takeRetrieved(MailEntry &e, QString &&response);
 
 } // namespace pop3

@@ -63,7 +63,7 @@ void MarkedConversation::reply(const SentCommand &sent, Reply &reply)
         e.subSend(QStringLiteral("CAPA"), SentCommand{Cmd::Capa});
         return;
     case Cmd::Capa:
-        e.capabilities = reply.ok ? parseCapa(reply.body) : Capabilities();
+        e.capabilities = reply.ok ? parseCapa(reply.body()) : Capabilities();
         if (e.capabilities.uidl) {
             e.popState = PopState::UidlSent;
             e.subSend(QStringLiteral("UIDL"), SentCommand{Cmd::Uidl});
@@ -73,7 +73,7 @@ void MarkedConversation::reply(const SentCommand &sent, Reply &reply)
         }
         return;
     case Cmd::Uidl: {
-        const std::optional<QVector<QByteArray>> uids = parseUidl(reply.body);
+        const std::optional<QVector<QByteArray>> uids = parseUidl(reply.body());
         if (!uids) {
             errorEnd(statusText(reply).mid(4));
             return;
@@ -97,7 +97,7 @@ void MarkedConversation::reply(const SentCommand &sent, Reply &reply)
         return;
     }
     case Cmd::List: {
-        const std::optional<QVector<qint64>> sizes = reply.ok ? parseList(reply.body) : std::nullopt;
+        const std::optional<QVector<qint64>> sizes = reply.ok ? parseList(reply.body()) : std::nullopt;
         if (reply.ok && !sizes) {
             errorEnd(statusText(reply).mid(4));
             return;

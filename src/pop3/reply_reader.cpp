@@ -61,7 +61,7 @@ void ReplyReader::feed(QByteArrayView bytes)
         if (!nl) {
             m_scanned = m_buf.size();
             // A line still open: the reply so far must stay within the bound.
-            if (m_current.body.size() + pendingBytes() > kMaxReply)
+            if (m_current.text.size() + pendingBytes() > kMaxReply)
                 fail(Fault::TooLarge);
             break;
         }
@@ -94,6 +94,7 @@ bool ReplyReader::takeStatusLine(qsizetype lineEnd)
     m_current = Reply();
     m_current.ok = status > 0;
     m_current.statusLine = line.toByteArray();
+    m_current.text = m_current.statusLine;
     m_pos = lineEnd;
     const Shape shape = m_expected.head();
     if (!m_current.ok || shape == Shape::Line) {
@@ -101,7 +102,7 @@ bool ReplyReader::takeStatusLine(qsizetype lineEnd)
         return true;
     }
     m_current.multiLine = true;
-    m_current.body.reserve(announcedOctets(m_current.statusLine));
+    m_current.text.reserve(m_current.statusLine.size() + announcedOctets(m_current.statusLine));
     m_lineStart = m_current.statusLine.endsWith("\r\n");
     m_state = State::InBody;
     return true;
@@ -119,11 +120,11 @@ void ReplyReader::takeBodyLine(qsizetype lineEnd)
     m_lineStart = length >= 2 && line[length - 2] == '\r';
     // A line the server began with a dot had the dot doubled: take one away.
     const qsizetype skip = line[0] == '.' ? 1 : 0;
-    if (m_current.body.size() + length - skip > kMaxReply) {
+    if (m_current.text.size() + length - skip > kMaxReply) {
         fail(Fault::TooLarge);
         return;
     }
-    m_current.body.append(line + skip, length - skip);
+    m_current.text.append(line + skip, length - skip);
 }
 
 void ReplyReader::finish()

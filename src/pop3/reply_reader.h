@@ -15,8 +15,13 @@ namespace pop3 {
 struct Reply {
     bool ok = false;       // "+OK" (else "-ERR")
     QByteArray statusLine; // the first line with its line end, as received
-    QByteArray body;       // multi-line: the lines after the status, unstuffed, terminator dropped
+    // The whole reply in one piece: the status line, then (multi-line) the lines after it,
+    // unstuffed, the terminator dropped. One piece, so a large one is converted without a copy.
+    QByteArray text;
     bool multiLine = false;
+
+    // The lines after the status line.
+    QByteArray body() const { return text.sliced(statusLine.size()); }
 };
 
 class ReplyReader {

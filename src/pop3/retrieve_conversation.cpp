@@ -68,10 +68,15 @@ void RetrieveConversation::begin()
 void RetrieveConversation::closedCleanly()
 {
     for (auto &[row, response] : m_bodies) {
-        if (e.mailTable.contains(row, e.curAcct))
-            subListSet2(e.mailTable.entry(row, e.curAcct), response);
-        if (e.options.Option8value != 0)
+        if (!e.mailTable.contains(row, e.curAcct))
+            continue;
+        MailEntry &entry = e.mailTable.entry(row, e.curAcct);
+        if (e.options.Option8value != 0) {
+            subListSet2(entry, response); // the log records the shortened response
             e.sockLog += response + kCrLf;
+        } else {
+            takeRetrieved(entry, std::move(response));
+        }
         response = QString();
     }
     m_bodies.clear();
@@ -101,6 +106,8 @@ void RetrieveConversation::fetchMore()
 {
     e.popState = PopState::RetrSent;
     const qsizetype window = commandWindow(e.capabilities.pipelining);
+    if (!timeToRefill(m_next - m_replied, int(window)))
+        return;
     while (m_next - m_replied < window && m_next < m_targets.size()) {
         const Target &t = m_targets[m_next++];
         e.queueCommand(QStringLiteral("RETR %1").arg(t.n), SentCommand{Cmd::Retr, t.n});

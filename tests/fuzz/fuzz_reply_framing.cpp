@@ -41,7 +41,7 @@ bool same(const Outcome &a, const Outcome &b)
         return false;
     for (qsizetype i = 0; i < a.replies.size(); ++i)
         if (a.replies[i].ok != b.replies[i].ok || a.replies[i].statusLine != b.replies[i].statusLine
-            || a.replies[i].body != b.replies[i].body)
+            || a.replies[i].body() != b.replies[i].body())
             return false;
     return true;
 }

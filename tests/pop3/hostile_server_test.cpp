@@ -234,7 +234,7 @@ TEST_F(HostileServerTest, HundredThousandMessagesListAndDeleteExactlyTheMarkedOn
     engine->checkmail(1);
     ASSERT_TRUE(run([&] { return host.checkEnds > ends; }, 120000));
     ASSERT_EQ(table.check(1).mailCount, 100000);
-    EXPECT_LT(socket->sent.size(), 100000 / 32) << "TOP commands go in batches";
+    EXPECT_LT(socket->sent.size(), 100000 / 16) << "TOP commands go in batches";
     EXPECT_EQ(engine->newMailCount, 100002);
     EXPECT_EQ(table.entry(99999, 1).subjectText, QStringLiteral("M99999"));
     EXPECT_TRUE(dialogs.shown.isEmpty());

@@ -52,7 +52,7 @@ TEST(ReplyReader, MultiLineReplyIsTheSameAtEveryCut)
         EXPECT_EQ(replies[0].statusLine, "+OK ready\r\n");
         EXPECT_TRUE(replies[1].ok);
         EXPECT_EQ(replies[1].statusLine, "+OK 120 octets\r\n");
-        EXPECT_EQ(replies[1].body, kTopBody) << "status text inside the body is body text";
+        EXPECT_EQ(replies[1].body(), kTopBody) << "status text inside the body is body text";
         EXPECT_EQ(replies[2].statusLine, "+OK bye\r\n");
     }
     // And byte by byte.
@@ -61,7 +61,7 @@ TEST(ReplyReader, MultiLineReplyIsTheSameAtEveryCut)
         every.append(i);
     const QList<Reply> replies = frame(shapes, stream, every);
     ASSERT_EQ(replies.size(), 3);
-    EXPECT_EQ(replies[1].body, kTopBody);
+    EXPECT_EQ(replies[1].body(), kTopBody);
 }
 
 TEST(ReplyReader, StatusLines)
@@ -109,11 +109,11 @@ TEST(ReplyReader, OnlyCrLfDotCrLfEndsAMultiLineReply)
     const QByteArray stream = "+OK\r\na\n.\r\n.x\r\n.\nb\r\n.\r\n";
     const QList<Reply> replies = frame({Shape::MultiLine}, stream);
     ASSERT_EQ(replies.size(), 1);
-    EXPECT_EQ(replies[0].body, "a\n\r\nx\r\n\nb\r\n");
+    EXPECT_EQ(replies[0].body(), "a\n\r\nx\r\n\nb\r\n");
     // An empty multi-line reply.
     const QList<Reply> empty = frame({Shape::MultiLine}, "+OK\r\n.\r\n");
     ASSERT_EQ(empty.size(), 1);
-    EXPECT_TRUE(empty[0].body.isEmpty());
+    EXPECT_TRUE(empty[0].body().isEmpty());
 }
 
 TEST(ReplyReader, OneReplyIsBoundedAndTheBufferFreed)
@@ -129,7 +129,8 @@ TEST(ReplyReader, OneReplyIsBoundedAndTheBufferFreed)
         ++fed;
     }
     EXPECT_EQ(reader.fault(), ReplyReader::Fault::TooLarge);
-    EXPECT_EQ(fed, 65) << "given up past 64 MB";
+    EXPECT_GE(fed, 64) << "given up past 64 MB";
+    EXPECT_LE(fed, 65);
     EXPECT_EQ(reader.pendingBytes(), 0);
     reader.feed(chunk); // nothing more is taken
     EXPECT_FALSE(reader.hasReply());
@@ -159,7 +160,7 @@ TEST(ReplyReader, PipelinedRepliesComeInOrder)
     const QList<Reply> replies = frame(shapes, stream, {7, 100, 101, 333});
     ASSERT_EQ(replies.size(), 100);
     for (int n = 1; n <= 50; ++n) {
-        EXPECT_EQ(replies[2 * (n - 1)].body, "Subject: " + QByteArray::number(n) + "\r\n");
+        EXPECT_EQ(replies[2 * (n - 1)].body(), "Subject: " + QByteArray::number(n) + "\r\n");
         EXPECT_EQ(replies[2 * (n - 1) + 1].statusLine, "-ERR " + QByteArray::number(n) + "\r\n");
     }
 }

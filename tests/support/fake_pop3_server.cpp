@@ -134,6 +134,7 @@ void FakePop3Server::onNewConnection()
         disconnect(m_client, &QTcpSocket::readyRead, this, nullptr);
     }
     m_client = next;
+    m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1); // replies are not held back
     ++connections;
     m_inbox.clear();
     m_pending.clear();
