@@ -1,0 +1,19 @@
+#pragma once
+// The transfer encodings of MIME (RFC 2045) and of encoded words (RFC 2047), bytes to bytes.
+// Both are lenient, as mail from the wild needs: nothing in the input makes them fail.
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace decode {
+
+// Base64 in groups of four; characters outside the alphabet (line breaks, blanks, stray
+// bytes) are skipped; a short last group counts its missing characters as "=".
+QByteArray base64Bytes(QByteArrayView encoded);
+
+// Quoted-printable: "=" and two hex digits (either case) give that byte, "=" at a line end
+// is a soft line break, any other "=" stays as it is. With `underscoreIsSpace` (the Q
+// encoding of encoded words) "_" stands for a space.
+QByteArray quotedPrintableBytes(QByteArrayView encoded, bool underscoreIsSpace = false);
+
+} // namespace decode
