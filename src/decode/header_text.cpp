@@ -218,9 +218,10 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
         at = value.indexOf("=?", rest);
     }
     decoder.plain(rest, value.size());
+    QString text = decoder.finish();
     if (undecoded && decoder.undecoded())
         *undecoded = true;
-    return decoder.finish();
+    return text;
 }
 
 QString displayPass(const QString &text)

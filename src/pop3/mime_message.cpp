@@ -186,9 +186,13 @@ std::optional<QByteArray> HeaderBlock::value(QByteArrayView name) const
 
 qsizetype messageStart(QByteArrayView response)
 {
-    if (!response.startsWith("+OK"))
+    // A line end left over from the previous response may come first.
+    qsizetype at = 0;
+    while (at < response.size() && (response[at] == '\r' || response[at] == '\n'))
+        ++at;
+    if (!response.sliced(at).startsWith("+OK"))
         return 0;
-    const qsizetype nl = response.indexOf('\n');
+    const qsizetype nl = response.indexOf('\n', at);
     return nl < 0 ? response.size() : nl + 1;
 }
 
