@@ -145,7 +145,10 @@ bool isAscii(QByteArrayView bytes)
 
 bool isIso2022Jp(QByteArrayView charset)
 {
-    return equalsUpper(charset, "ISO-2022-JP");
+    // Microsoft's variant adds the NEC and IBM rows that code page 932 holds, so the JIS
+    // route through code page 932 reads it whole; the converter does not know it.
+    return equalsUpper(charset, "ISO-2022-JP") || equalsUpper(charset, "CSISO2022JP") ||
+           equalsUpper(charset, "ISO-2022-JP-MS");
 }
 
 bool isValidUtf8(QByteArrayView bytes)

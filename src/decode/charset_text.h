@@ -9,8 +9,9 @@
 
 namespace decode {
 
-// True for "ISO-2022-JP" in any letter case: its bytes are kept for the JIS step, so its
-// text comes out exactly as the JIS decoder has always made it.
+// True for "ISO-2022-JP" (and its alias and Microsoft's variant) in any letter case: its
+// bytes are kept for the JIS step, so its text comes out exactly as the JIS decoder has
+// always made it. ISO-2022-JP-1, -2 and -3 go through the converter.
 bool isIso2022Jp(QByteArrayView charset);
 
 // `bytes` in `charset` (a MIME charset name in any letter case, with its usual aliases) as

@@ -90,6 +90,8 @@ TEST(TodaysMail, EncodedWordEdges)
         {"converter options are no charset", "=?UTF-8//IGNORE?B?44GC?=", u"=?UTF-8//IGNORE?B?44GC?="_s, true},
         {"raw 8-bit code page 932 around a word", "\x82\xa0 =?utf-8?b?44GC?=", u"あ あ"_s, false},
         {"a lone =? is text", "1 =? 2", u"1 =? 2"_s, false},
+        {"ISO-2022-JP-2 through the converter", "=?ISO-2022-JP-2?B?GyRCJCIbKEI=?=", u"あ"_s, false},
+        {"ISO-2022-JP-MS through code page 932", "=?iso-2022-jp-ms?B?GyRCLSEbKEI=?=", u"①"_s, false},
     };
     for (const auto &c : cases) {
         const decode::HeaderText h = decode::decodeHeaderText(c.value, false);
