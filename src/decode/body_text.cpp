@@ -3,6 +3,7 @@
 #include "decode/charset_text.h"
 #include "decode/header_text.h"
 #include "decode/html_text.h"
+#include "decode/jis_decode.h"
 #include "decode/strip_nul.h"
 #include "decode/transfer_decoding.h"
 
@@ -18,6 +19,8 @@ bool equalsNoCase(QByteArrayView a, const char *b)
 
 QString charsetText(QByteArrayView bytes, QByteArrayView charset)
 {
+    if (isIso2022Jp(charset) && !bytes.contains('\0'))
+        return JisDecodeBytes(bytes);
     if (charset.isEmpty() || isIso2022Jp(charset) || equalsNoCase(charset, "us-ascii"))
         return displayPass(isIso2022Jp(charset) ? QString::fromLatin1(bytes) : rawText(bytes));
     if (auto text = charsetToText(bytes, charset))

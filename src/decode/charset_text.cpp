@@ -52,9 +52,17 @@ std::string converterName(QByteArrayView charset)
     return name;
 }
 
-bool equalsUpper(QByteArrayView charset, const char *upper)
+// Charset labels are compared for every word, so the lengths are compared first.
+bool equalsUpper(QByteArrayView charset, QByteArrayView upper)
 {
-    return charset.compare(QByteArrayView(upper), Qt::CaseInsensitive) == 0;
+    if (charset.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        const char c = charset[i];
+        if ((c >= 'a' && c <= 'z' ? char(c - 32) : c) != upper[i])
+            return false;
+    }
+    return true;
 }
 
 // Opened converters, one per charset and thread; opening costs far more than converting a
@@ -69,6 +77,17 @@ public:
                 iconv_close(cd);
     }
     static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+
+    // The converter for the label as the mail wrote it, when it was asked for last time.
+    iconv_t recent(QByteArrayView label) const
+    {
+        return label == QByteArrayView(m_recentLabel) ? m_recent : invalid();
+    }
+    void remember(QByteArrayView label, iconv_t cd)
+    {
+        m_recentLabel = label.toByteArray();
+        m_recent = cd;
+    }
 
     // The converter to UTF-16 for `name`; `owned` tells the caller to close it.
     iconv_t get(const std::string &name, bool &owned)
@@ -88,6 +107,8 @@ public:
 private:
     static constexpr size_t kLimit = 32;
     std::unordered_map<std::string, iconv_t> m_open;
+    QByteArray m_recentLabel;
+    iconv_t m_recent = invalid();
 };
 
 std::optional<QString> convert(iconv_t cd, QByteArrayView bytes)
@@ -126,8 +147,13 @@ std::optional<QString> convert(iconv_t cd, QByteArrayView bytes)
 
 std::optional<QString> utf8ToText(QByteArrayView bytes)
 {
+    // Qt's own decoder replaces what is not UTF-8; only when a replacement character shows
+    // up does the strict decoder have to tell whether it was written as such.
+    QString text = QString::fromUtf8(bytes);
+    if (!text.contains(QChar::ReplacementCharacter))
+        return text;
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder(bytes);
+    text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;
@@ -173,14 +199,18 @@ std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charse
     // knew no better: read it as any unlabelled text.
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
         return rawText(bytes);
+    thread_local ConverterCache cache;
+    if (iconv_t cd = cache.recent(charset); cd != ConverterCache::invalid())
+        return convert(cd, bytes);
     const std::string name = converterName(charset);
     if (name.empty())
         return std::nullopt;
-    thread_local ConverterCache cache;
     bool owned = false;
     iconv_t cd = cache.get(name, owned);
     if (cd == ConverterCache::invalid())
         return std::nullopt;
+    if (!owned)
+        cache.remember(charset, cd);
     std::optional<QString> text = convert(cd, bytes);
     if (owned)
         iconv_close(cd);

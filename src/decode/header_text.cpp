@@ -8,7 +8,9 @@
 
 #include <QByteArray>
 #include <QStringView>
+#include <QVarLengthArray>
 
+#include <cstring>
 #include <optional>
 
 namespace decode {
@@ -53,20 +55,16 @@ std::optional<Word> wordAt(QByteArrayView text, qsizetype at, bool &broken)
         return std::nullopt;
     const char encoding = text[i + 1];
     const qsizetype payloadBegin = i + 3;
+    // The payload never holds a line break; a "?=" beyond one belongs to other text.
     qsizetype close = payloadBegin;
-    for (;;) {
-        close = text.indexOf("?=", close);
-        if (close < 0) {
-            broken = true;
-            return std::nullopt;
-        }
-        // The payload never holds a line break; a "?=" beyond one belongs to other text.
-        const QByteArrayView payload = text.sliced(payloadBegin, close - payloadBegin);
-        if (payload.contains('\n') || payload.contains('\r')) {
-            broken = true;
-            return std::nullopt;
-        }
-        break;
+    while (close + 1 < n && !(text[close] == '?' && text[close + 1] == '=')) {
+        if (text[close] == '\r' || text[close] == '\n')
+            break;
+        ++close;
+    }
+    if (close + 1 >= n || text[close] != '?') {
+        broken = true;
+        return std::nullopt;
     }
     Word w;
     w.begin = at;
@@ -95,10 +93,8 @@ bool sameCharset(QByteArrayView a, QByteArrayView b)
 // collected in `pending` and converted together.
 class WordDecoder {
 public:
-    WordDecoder(QByteArrayView value, bool dropOldJis)
-        : m_value(value), m_dropOldJis(dropOldJis), m_rawUtf8(isValidUtf8(value))
+    WordDecoder(QByteArrayView value, bool dropOldJis) : m_value(value), m_dropOldJis(dropOldJis)
     {
-        m_out.reserve(value.size());
     }
 
     void plain(qsizetype from, qsizetype to)
@@ -106,14 +102,12 @@ public:
         if (to <= from)
             return;
         flush();
-        const QByteArrayView raw = m_value.sliced(from, to - from);
-        m_out += m_rawUtf8 ? QString::fromUtf8(raw) : rawOrAnsi(raw);
+        appendRaw(m_value.sliced(from, to - from));
     }
 
     void word(const Word &w)
     {
-        const std::optional<QByteArray> bytes = wordBytes(w);
-        if (!bytes) {
+        if (w.encoding != 'B' && w.encoding != 'Q') {
             flush();
             undecodable(w.begin, w.end);
             return;
@@ -121,7 +115,15 @@ public:
         if (!m_words.empty() && !sameCharset(m_words.front().charset, w.charset))
             flush();
         m_words.push_back(w);
-        m_pending += *bytes;
+        if (w.encoding == 'B') {
+            const qsizetype at = m_pending.size();
+            m_pending.resize(at + base64Capacity(w.payload));
+            m_pending.resize(at + base64Into(w.payload, m_pending.data() + at));
+        } else {
+            const qsizetype at = m_pending.size();
+            m_pending.resize(at + w.payload.size());
+            m_pending.resize(at + quotedPrintableInto(w.payload, m_pending.data() + at, true));
+        }
     }
 
     bool undecoded() const { return m_undecoded; }
@@ -138,15 +140,33 @@ private:
     void undecodable(qsizetype from, qsizetype to)
     {
         m_undecoded = true;
-        const QByteArrayView raw = m_value.sliced(from, to - from);
-        m_out += m_rawUtf8 ? QString::fromUtf8(raw) : rawOrAnsi(raw);
+        appendRaw(m_value.sliced(from, to - from));
+    }
+
+    // Raw text is UTF-8 when the whole value is, else code page 932; asked only when a
+    // piece holds 8-bit bytes.
+    void appendRaw(QByteArrayView raw)
+    {
+        bool ascii = true;
+        for (const char c : raw)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            m_out += QLatin1StringView(raw);
+            return;
+        }
+        if (!m_rawUtf8)
+            m_rawUtf8 = isValidUtf8(m_value);
+        m_out += *m_rawUtf8 ? QString::fromUtf8(raw) : rawOrAnsi(raw);
     }
 
     void append(QString text)
     {
-        if (m_dropOldJis)
+        if (m_dropOldJis && text.contains(QChar(0x1B)))
             text.remove(kOldJisOpening.toString());
-        m_out += text;
+        if (m_out.isEmpty())
+            m_out = std::move(text);
+        else
+            m_out += text;
     }
 
     void flush()
@@ -154,9 +174,10 @@ private:
         if (m_words.empty())
             return;
         const QByteArrayView charset = m_words.front().charset;
+        const QByteArrayView pending(m_pending.constData(), m_pending.size());
         if (isIso2022Jp(charset)) {
-            append(QString::fromLatin1(m_pending));
-        } else if (auto text = charsetToText(m_pending, charset)) {
+            append(QString::fromLatin1(pending));
+        } else if (auto text = charsetToText(pending, charset)) {
             append(std::move(*text));
         } else if (m_words.size() == 1) {
             undecodable(m_words.front().begin, m_words.front().end);
@@ -171,17 +192,44 @@ private:
             }
         }
         m_words.clear();
-        m_pending.clear();
+        m_pending.resize(0);
     }
 
     QByteArrayView m_value;
     bool m_dropOldJis;
-    bool m_rawUtf8;
+    std::optional<bool> m_rawUtf8;
     bool m_undecoded = false;
     QString m_out;
-    std::vector<Word> m_words;
-    QByteArray m_pending;
+    QVarLengthArray<Word, 4> m_words;
+    QVarLengthArray<char, 512> m_pending;
 };
+
+// True when `text` holds a character of code 0 or ESC: most text needs no display pass.
+bool needsDisplayPass(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() == 0 || c.unicode() == 0x1B)
+            return true;
+    return false;
+}
+
+// The next "=?" at or after `from`, or -1.
+qsizetype findWordStart(QByteArrayView text, qsizetype from)
+{
+    if (text.size() < 2 || from >= text.size() - 1)
+        return -1;
+    const char *const begin = text.data();
+    const char *const last = begin + text.size() - 1; // "=" can start a word only before it
+    for (const char *p = begin + from; p < last;) {
+        p = static_cast<const char *>(std::memchr(p, '=', size_t(last - p)));
+        if (!p)
+            return -1;
+        if (p[1] == '?')
+            return p - begin;
+        ++p;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -190,7 +238,7 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
     WordDecoder decoder(value, dropOldJis);
     qsizetype rest = 0;       // start of the text not yet handed to the decoder
     qsizetype lastWordEnd = -1;
-    qsizetype at = value.indexOf("=?");
+    qsizetype at = findWordStart(value, 0);
     while (at >= 0) {
         bool broken = false;
         const std::optional<Word> w = wordAt(value, at, broken);
@@ -204,7 +252,7 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
                 rest = value.size();
                 break;
             }
-            at = value.indexOf("=?", at + 2);
+            at = findWordStart(value, at + 2);
             continue;
         }
         // Only blanks between this word and the previous one: they are dropped.
@@ -215,7 +263,7 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
             decoder.plain(rest, at);
         decoder.word(*w);
         rest = lastWordEnd = w->end;
-        at = value.indexOf("=?", rest);
+        at = findWordStart(value, rest);
     }
     decoder.plain(rest, value.size());
     QString text = decoder.finish();
@@ -226,6 +274,8 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
 
 QString displayPass(const QString &text)
 {
+    if (!needsDisplayPass(text))
+        return text;
     const QString stripped = StripNul(text);
     if (!stripped.contains(QChar(0x1B)))
         return stripped;
@@ -238,7 +288,8 @@ HeaderText decodeHeaderText(QByteArrayView value, bool dropOldJis)
 {
     HeaderText h;
     h.text = displayPass(decodeWords(value, dropOldJis, &h.undecoded));
-    h.text.remove(QChar(u'\t'));
+    if (h.text.contains(QChar(u'\t')))
+        h.text.remove(QChar(u'\t'));
     return h;
 }
 

@@ -36,9 +36,14 @@ int hexValue(char c)
 
 QByteArray base64Bytes(QByteArrayView encoded)
 {
-    QByteArray out;
-    out.resize(encoded.size() * 3 / 4 + 3);
-    char *dst = out.data();
+    QByteArray out(base64Capacity(encoded), Qt::Uninitialized);
+    out.truncate(base64Into(encoded, out.data()));
+    return out;
+}
+
+qsizetype base64Into(QByteArrayView encoded, char *const start)
+{
+    char *dst = start;
     int group[4];
     int filled = 0;
     // The first byte of a group is always emitted, the second unless the third character
@@ -65,15 +70,19 @@ QByteArray base64Bytes(QByteArrayView encoded)
             group[filled++] = kPad;
         flush();
     }
-    out.truncate(dst - out.data());
-    return out;
+    return dst - start;
 }
 
 QByteArray quotedPrintableBytes(QByteArrayView encoded, bool underscoreIsSpace)
 {
-    QByteArray out;
-    out.resize(encoded.size());
-    char *dst = out.data();
+    QByteArray out(encoded.size(), Qt::Uninitialized);
+    out.truncate(quotedPrintableInto(encoded, out.data(), underscoreIsSpace));
+    return out;
+}
+
+qsizetype quotedPrintableInto(QByteArrayView encoded, char *const start, bool underscoreIsSpace)
+{
+    char *dst = start;
     const qsizetype n = encoded.size();
     const char *p = encoded.data();
     for (qsizetype i = 0; i < n; ++i) {
@@ -105,8 +114,7 @@ QByteArray quotedPrintableBytes(QByteArrayView encoded, bool underscoreIsSpace)
         }
         *dst++ = c;
     }
-    out.truncate(dst - out.data());
-    return out;
+    return dst - start;
 }
 
 } // namespace decode
