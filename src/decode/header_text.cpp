@@ -287,9 +287,15 @@ QString displayPass(const QString &text)
 HeaderText decodeHeaderText(QByteArrayView value, bool dropOldJis)
 {
     HeaderText h;
-    h.text = displayPass(decodeWords(value, dropOldJis, &h.undecoded));
-    if (h.text.contains(QChar(u'\t')))
-        h.text.remove(QChar(u'\t'));
+    h.text = decodeWords(value, dropOldJis, &h.undecoded);
+    // One look for what the display pass and the TAB removal would change.
+    for (const QChar c : std::as_const(h.text)) {
+        if (c.unicode() == 0 || c.unicode() == 0x1B || c.unicode() == u'\t') {
+            h.text = displayPass(h.text);
+            h.text.remove(QChar(u'\t'));
+            break;
+        }
+    }
     return h;
 }
 
