@@ -16,7 +16,7 @@ char16_t upper(char16_t c)
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
 }
 
-// Runs are decoded from text (one character per byte as the design holds it) or straight
+// Runs are decoded from text (one character per byte, as the checker has always held it) or straight
 // from the bytes a server sent; both views share the code below.
 inline char16_t unitAt(QStringView v, qsizetype i)
 {

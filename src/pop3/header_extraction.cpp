@@ -145,14 +145,14 @@ QByteArray undotted(QByteArrayView content)
     return out;
 }
 
-// True when the design's own cut of the response yields exactly the part to show, so its
-// text (JIS bodies above all) comes out as it always has: a plain-text part taken as it
-// is, alone or first in the message's multipart body, and the design's scan of the names
-// agreeing with the parts found.
-bool designCutFits(const MimeMessage &mime, const MimePart &text, QByteArrayView response, bool quotedBoundary,
-                   qsizetype designNames, qsizetype names)
+// True when the checker's classic cut of the response (cutParts) yields exactly the part
+// to show, so its text (JIS bodies above all) comes out as it always has: a plain-text part
+// taken as it is, alone or first in the message's multipart body, and the classic scan of
+// the names agreeing with the parts found.
+bool classicCutFits(const MimeMessage &mime, const MimePart &text, QByteArrayView response, bool quotedBoundary,
+                   qsizetype classicNames, qsizetype names)
 {
-    if (text.type != "text/plain" || !isIdentityEncoding(text.transferEncoding) || designNames != names)
+    if (text.type != "text/plain" || !isIdentityEncoding(text.transferEncoding) || classicNames != names)
         return false;
     if (!mime.multipart)
         return text.delimiterStart < 0;
@@ -195,15 +195,15 @@ void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
     }
     const MimePart *text = mime.textPart();
 
-    // The design's cut over the response, one character per byte.
+    // The classic cut over the response, one character per byte.
     QString r = QString::fromLatin1(response);
-    Parts design;
+    Parts classic;
     const qsizetype a = r.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
     if (a >= 0)
-        design = cutParts(r, a);
+        classic = cutParts(r, a);
 
     QString body;
-    if (text && designCutFits(mime, *text, response, a >= 0, design.names.size(), names.size())) {
+    if (text && classicCutFits(mime, *text, response, a >= 0, classic.names.size(), names.size())) {
         response = r.toLatin1();
         const qsizetype blank = response.indexOf("\r\n\r\n");
         if (blank >= 0)

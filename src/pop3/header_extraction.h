@@ -24,7 +24,7 @@ inline constexpr int kAttachedBodyLimit = 5000;
 void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct);
 
 // `response` is a complete RETR response; it is shortened in place (attachments, and for
-// the design's plain bodies the first part's delimiter and headers, removed) so the log
+// plain-text bodies taken as they are the first part's delimiter and headers, removed) so the log
 // records the shortened text. Writes body, attachment sign and attachment names of entry
 // (mno, curAcct).
 void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct);
