@@ -87,6 +87,16 @@ TEST_F(TodaysMailTest, JapaneseMailStaysEnglishJunkIsLoggedAndRemoved)
     EXPECT_TRUE(engine.mailTable().entry(3, 1).bodyText.startsWith(QStringLiteral("ご注文を承りました。")));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.value(0).text.toStdString();
 
+    // The viewer shows the Shift_JIS message (the current row) as text.
+    form.lvwMailBoxClick(); // the double click's first click
+    form.lvwMailBoxDblClick();
+    ASSERT_NE(form.viewform(), nullptr);
+    EXPECT_TRUE(form.viewform()->text().startsWith(
+        QStringLiteral("Subject: ご注文ありがとうございます\n   From: shop@example.com\n\nご注文を承りました。")))
+        << form.viewform()->text().toStdString();
+    form.viewform()->grab().save(QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) +
+                                 QStringLiteral("/tests/e2e/viewer_todays_mail.png"));
+
     dialogs.answers = {platform::MsgResult::Yes};
     QTimer::singleShot(0, [&] { engine.settleTimer().fire(); });
     ASSERT_TRUE(form.Endfun());
