@@ -75,13 +75,24 @@ std::optional<Word> wordAt(QByteArrayView text, qsizetype at, bool &broken)
     return w;
 }
 
-std::optional<QByteArray> wordBytes(const Word &w)
+using WordBytes = QVarLengthArray<char, 512>;
+
+// Appends the payload of a B or Q word, decoded, to `out`.
+void appendWordBytes(const Word &w, WordBytes &out)
 {
-    if (w.encoding == 'B')
-        return base64Bytes(w.payload);
-    if (w.encoding == 'Q')
-        return quotedPrintableBytes(w.payload, true);
-    return std::nullopt;
+    const qsizetype at = out.size();
+    if (w.encoding == 'B') {
+        out.resize(at + base64Capacity(w.payload));
+        out.resize(at + base64Into(w.payload, out.data() + at));
+    } else {
+        out.resize(at + w.payload.size());
+        out.resize(at + quotedPrintableInto(w.payload, out.data() + at, true));
+    }
+}
+
+QByteArrayView viewOf(const WordBytes &bytes)
+{
+    return QByteArrayView(bytes.constData(), bytes.size());
 }
 
 bool sameCharset(QByteArrayView a, QByteArrayView b)
@@ -115,15 +126,7 @@ public:
         if (!m_words.empty() && !sameCharset(m_words.front().charset, w.charset))
             flush();
         m_words.push_back(w);
-        if (w.encoding == 'B') {
-            const qsizetype at = m_pending.size();
-            m_pending.resize(at + base64Capacity(w.payload));
-            m_pending.resize(at + base64Into(w.payload, m_pending.data() + at));
-        } else {
-            const qsizetype at = m_pending.size();
-            m_pending.resize(at + w.payload.size());
-            m_pending.resize(at + quotedPrintableInto(w.payload, m_pending.data() + at, true));
-        }
+        appendWordBytes(w, m_pending);
     }
 
     bool undecoded() const { return m_undecoded; }
@@ -174,7 +177,7 @@ private:
         if (m_words.empty())
             return;
         const QByteArrayView charset = m_words.front().charset;
-        const QByteArrayView pending(m_pending.constData(), m_pending.size());
+        const QByteArrayView pending = viewOf(m_pending);
         if (isIso2022Jp(charset)) {
             append(QString::fromLatin1(pending));
         } else if (auto text = charsetToText(pending, charset)) {
@@ -184,7 +187,9 @@ private:
         } else {
             // Converted together they fail: each word on its own may still convert.
             for (const Word &w : m_words) {
-                auto single = charsetToText(*wordBytes(w), charset);
+                WordBytes bytes;
+                appendWordBytes(w, bytes);
+                auto single = charsetToText(viewOf(bytes), charset);
                 if (single)
                     append(std::move(*single));
                 else
@@ -201,7 +206,7 @@ private:
     bool m_undecoded = false;
     QString m_out;
     QVarLengthArray<Word, 4> m_words;
-    QVarLengthArray<char, 512> m_pending;
+    WordBytes m_pending;
 };
 
 // True when `text` holds a character of code 0 or ESC: most text needs no display pass.
