@@ -104,7 +104,10 @@ bool sameCharset(QByteArrayView a, QByteArrayView b)
 // collected in `pending` and converted together.
 class WordDecoder {
 public:
-    WordDecoder(QByteArrayView value, bool dropOldJis) : m_value(value), m_dropOldJis(dropOldJis)
+    // With `display`, a value made of ISO-2022-JP words alone gets its display pass here,
+    // straight from the bytes (displayed() tells).
+    WordDecoder(QByteArrayView value, bool dropOldJis, bool display = false)
+        : m_value(value), m_dropOldJis(dropOldJis), m_display(display)
     {
     }
 
@@ -133,9 +136,12 @@ public:
 
     QString finish()
     {
+        m_finishing = true;
         flush();
         return std::move(m_out);
     }
+
+    bool displayed() const { return m_displayed; }
 
 private:
     static QString rawOrAnsi(QByteArrayView raw) { return platform::fromAnsi(raw.toByteArray()); }
@@ -178,7 +184,14 @@ private:
             return;
         const QByteArrayView charset = m_words.front().charset;
         const QByteArrayView pending = viewOf(m_pending);
-        if (isIso2022Jp(charset)) {
+        if (isIso2022Jp(charset) && m_display && m_finishing && m_out.isEmpty() && !pending.contains('\0')) {
+            // The whole value: what displayPass would make of its text, without the copy.
+            QByteArray bytes = pending.toByteArray();
+            if (m_dropOldJis)
+                bytes.replace("\x1B$@", "");
+            m_out = JisDecodeBytes(bytes);
+            m_displayed = true;
+        } else if (isIso2022Jp(charset)) {
             append(QString::fromLatin1(pending));
         } else if (auto text = charsetToText(pending, charset)) {
             append(std::move(*text));
@@ -202,21 +215,15 @@ private:
 
     QByteArrayView m_value;
     bool m_dropOldJis;
+    bool m_display;
+    bool m_finishing = false;
+    bool m_displayed = false;
     std::optional<bool> m_rawUtf8;
     bool m_undecoded = false;
     QString m_out;
     QVarLengthArray<Word, 4> m_words;
     WordBytes m_pending;
 };
-
-// True when `text` holds a character of code 0 or ESC: most text needs no display pass.
-bool needsDisplayPass(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() == 0 || c.unicode() == 0x1B)
-            return true;
-    return false;
-}
 
 // The next "=?" at or after `from`, or -1.
 qsizetype findWordStart(QByteArrayView text, qsizetype from)
@@ -238,9 +245,10 @@ qsizetype findWordStart(QByteArrayView text, qsizetype from)
 
 } // namespace
 
-QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
+namespace {
+
+void runWords(QByteArrayView value, WordDecoder &decoder, bool *undecoded)
 {
-    WordDecoder decoder(value, dropOldJis);
     qsizetype rest = 0;       // start of the text not yet handed to the decoder
     qsizetype lastWordEnd = -1;
     qsizetype at = findWordStart(value, 0);
@@ -271,6 +279,14 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
         at = findWordStart(value, rest);
     }
     decoder.plain(rest, value.size());
+}
+
+} // namespace
+
+QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
+{
+    WordDecoder decoder(value, dropOldJis);
+    runWords(value, decoder, undecoded);
     QString text = decoder.finish();
     if (undecoded && decoder.undecoded())
         *undecoded = true;
@@ -279,10 +295,17 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
 
 QString displayPass(const QString &text)
 {
-    if (!needsDisplayPass(text))
+    // One look for NUL and ESC: most text needs neither step.
+    bool nul = false;
+    bool esc = false;
+    for (const QChar c : text) {
+        nul = nul || c.unicode() == 0;
+        esc = esc || c.unicode() == 0x1B;
+    }
+    if (!nul && !esc)
         return text;
-    const QString stripped = StripNul(text);
-    if (!stripped.contains(QChar(0x1B)))
+    const QString stripped = nul ? StripNul(text) : text;
+    if (!esc)
         return stripped;
     const bool asciiClosed = stripped.contains(kAsciiEscape);
     const auto decoded = asciiClosed ? JisDecodeB(stripped) : JisDecodeJ(stripped);
@@ -292,11 +315,15 @@ QString displayPass(const QString &text)
 HeaderText decodeHeaderText(QByteArrayView value, bool dropOldJis)
 {
     HeaderText h;
-    h.text = decodeWords(value, dropOldJis, &h.undecoded);
+    WordDecoder decoder(value, dropOldJis, true);
+    runWords(value, decoder, &h.undecoded);
+    h.text = decoder.finish();
+    h.undecoded = h.undecoded || decoder.undecoded();
     // One look for what the display pass and the TAB removal would change.
     for (const QChar c : std::as_const(h.text)) {
-        if (c.unicode() == 0 || c.unicode() == 0x1B || c.unicode() == u'\t') {
-            h.text = displayPass(h.text);
+        if (c.unicode() == u'\t' || (!decoder.displayed() && (c.unicode() == 0 || c.unicode() == 0x1B))) {
+            if (!decoder.displayed())
+                h.text = displayPass(h.text);
             h.text.remove(QChar(u'\t'));
             break;
         }
