@@ -195,15 +195,21 @@ void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
     }
     const MimePart *text = mime.textPart();
 
-    // The classic cut over the response, one character per byte.
-    QString r = QString::fromLatin1(response);
+    // The classic cut over the response, one character per byte, where it may fit.
+    const bool mayFit = text && text->type == "text/plain" && isIdentityEncoding(text->transferEncoding) &&
+                        (text->firstOfMessage || !mime.multipart);
+    QString r;
     Parts classic;
-    const qsizetype a = r.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
-    if (a >= 0)
-        classic = cutParts(r, a);
+    qsizetype a = -1;
+    if (mayFit) {
+        r = QString::fromLatin1(response);
+        a = r.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
+        if (a >= 0)
+            classic = cutParts(r, a);
+    }
 
     QString body;
-    if (text && classicCutFits(mime, *text, response, a >= 0, classic.names.size(), names.size())) {
+    if (mayFit && classicCutFits(mime, *text, response, a >= 0, classic.names.size(), names.size())) {
         response = r.toLatin1();
         const qsizetype blank = response.indexOf("\r\n\r\n");
         if (blank >= 0)
