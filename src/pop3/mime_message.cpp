@@ -96,9 +96,14 @@ public:
         p.charset = contentType.raw("charset").value_or(QByteArray()).trimmed();
         p.transferEncoding = headers.value("content-transfer-encoding").value_or(QByteArray()).trimmed().toLower();
         const decode::MimeParams disposition(headers.value("content-disposition").value_or(QByteArray()));
-        p.name = disposition.text("filename");
-        if (p.name.isEmpty())
-            p.name = contentType.text("name");
+        // filename belongs to Content-Disposition and name to Content-Type, but mailers
+        // write either in either.
+        for (const auto &[params, key] : {std::pair{&disposition, "filename"}, std::pair{&disposition, "name"},
+                                          std::pair{&contentType, "name"}, std::pair{&contentType, "filename"}}) {
+            p.name = params->text(key);
+            if (!p.name.isEmpty())
+                break;
+        }
         p.attachmentDisposition = disposition.value() == "attachment";
         p.delimiterStart = delimiterStart;
         p.headerBegin = headerBegin;

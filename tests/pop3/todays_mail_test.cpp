@@ -137,3 +137,21 @@ TEST(TodaysMail, HostileStructureStaysBounded)
     subListSet2(table, r, 1, 1);
     EXPECT_EQ(table.entry(1, 1).attachNames, u"\"あ\" "_s);
 }
+
+// name= and filename= are found in either header, whichever the mailer used.
+TEST(TodaysMail, NamesInEitherHeader)
+{
+    QByteArray r = "+OK\r\nContent-Type: multipart/mixed; boundary=x\r\n\r\n"
+                   "--x\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n\xe6\x9c\xac\xe6\x96\x87\r\n"
+                   "--x\r\nContent-Type: application/pdf; filename=\"a.pdf\"\r\n\r\nx\r\n"
+                   "--x\r\nContent-Disposition: attachment; name=\"b.pdf\"\r\n\r\nx\r\n"
+                   "--x\r\nContent-Disposition: inline; filename=\"c.png\"\r\nContent-Type: image/png; name=\"other\"\r\n\r\nx\r\n"
+                   "--x\r\nContent-Type: application/zip; name=\x82\xa0.zip\r\n\r\nx\r\n"
+                   "--x--\r\n.\r\n";
+    MailTable table;
+    table.create(1);
+    subListSet2(table, r, 1, 1);
+    EXPECT_EQ(table.entry(1, 1).attachNames, u"\"a.pdf\" \"b.pdf\" \"c.png\" \"あ.zip\" "_s);
+    EXPECT_EQ(table.entry(1, 1).bodyText, u"本文"_s);
+    EXPECT_EQ(table.entry(1, 1).hasAttach, -1);
+}
