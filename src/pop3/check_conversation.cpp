@@ -39,13 +39,6 @@ QString statusText(const Reply &reply)
     return platform::fromAnsi(reply.statusLine);
 }
 
-QString responseText(Reply &reply)
-{
-    // NULs in a response stand for line breaks, as they always have.
-    if (reply.text.contains('\0'))
-        reply.text.replace('\0', "\r\n");
-    return platform::fromAnsi(reply.text);
-}
 
 void CheckConversation::begin()
 {
@@ -246,11 +239,10 @@ void CheckConversation::fetchMore()
 void CheckConversation::topReply(const SentCommand &sent, Reply &reply)
 {
     --m_topsAwaited;
-    const QString response = responseText(reply) + QStringLiteral(".\r\n");
     if (e.options.Option8value != 0)
-        e.sockLog += response + kCrLf + kCrLf;
+        e.sockLog += responseLogText(reply.text) + QStringLiteral(".\r\n") + kCrLf + kCrLf;
     if (sent.n >= 1 && sent.n <= m_rows.size())
-        subListSet(m_rows[sent.n - 1], response);
+        subListSet(m_rows[sent.n - 1], reply.text);
     fetchMore();
 }
 

@@ -47,8 +47,6 @@ inline bool timeToRefill(qsizetype awaited, int window)
 
 // The status line of a reply as text (code page 932), with its line end.
 QString statusText(const Reply &reply);
-// The status line and the body as one text, NULs read as line breaks, without the terminator.
-QString responseText(Reply &reply);
 
 class Conversation {
 public:

@@ -1,6 +1,9 @@
 #include "pop3/header_extraction.h"
 
-#include "pop3/header_words.h"
+#include "decode/body_text.h"
+#include "decode/charset_text.h"
+#include "decode/header_text.h"
+#include "pop3/mime_message.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -12,9 +15,6 @@ namespace {
 
 constexpr QStringView kCrLf = u"\r\n";
 constexpr QStringView kBlankLine = u"\r\n\r\n";
-constexpr QStringView kSubjectField = u"SUBJECT: ";
-constexpr QStringView kFromField = u"FROM: ";
-constexpr QStringView kBoundary = u"boundary=";
 constexpr QStringView kQuotedBoundary = u"boundary=\"";
 constexpr QStringView kQuotedName = u"name=\"";
 constexpr QStringView kNameEnd = u"\"\r\n";
@@ -23,59 +23,9 @@ constexpr QStringView kPreamble = u"This is a multi-part message in MIME format.
 // A part's own name sits in its header block, close to its delimiter line.
 constexpr qsizetype kNameReach = 300;
 
-bool isFoldSpace(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 void removeTabs(QString &text)
 {
     text.remove(QChar(u'\t'));
-}
-
-// The Subject value from after "SUBJECT: " to the end of its header, continuation lines
-// joined with their leading blanks and line breaks removed, then TABs removed.
-QString unfoldedSubject(QStringView v)
-{
-    QString out;
-    qsizetype lineStart = 0;
-    for (;;) {
-        const qsizetype crlf = v.indexOf(kCrLf, lineStart);
-        if (crlf < 0) {
-            out.append(v.sliced(lineStart));
-            break;
-        }
-        out.append(v.sliced(lineStart, crlf - lineStart));
-        qsizetype next = crlf + kCrLf.size();
-        if (next >= v.size() || !isFoldSpace(v[next]))
-            break;
-        while (next < v.size() && isFoldSpace(v[next]))
-            ++next;
-        lineStart = next;
-    }
-    removeTabs(out);
-    return out;
-}
-
-QString subjectOf(const QString &buf)
-{
-    const qsizetype at = buf.indexOf(kSubjectField, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    const QString raw = unfoldedSubject(QStringView(buf).sliced(at + kSubjectField.size()));
-    return displayPass(decodeWords(raw, true));
-}
-
-// The first line of the From header only: a continuation line is not part of the sender.
-QString senderOf(const QString &buf)
-{
-    const qsizetype at = buf.indexOf(kFromField, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + kFromField.size();
-    const qsizetype crlf = buf.indexOf(kCrLf, start);
-    const QString raw = buf.sliced(start, (crlf < 0 ? buf.size() : crlf) - start);
-    return displayPass(decodeWords(raw, false));
 }
 
 // The end of the name that starts at `from`: the quote before a line break, else the next
@@ -164,7 +114,7 @@ QString attachNamesText(const QStringList &names)
     QString text;
     for (const QString &name : names) {
         text += u'"';
-        text += displayPass(decodeWords(name, false));
+        text += name;
         text += u"\" ";
     }
     removeTabs(text);
@@ -172,72 +122,115 @@ QString attachNamesText(const QStringList &names)
     return text;
 }
 
-} // namespace
-
-void subListSet(MailTable &table, const QString &rstrBuf, int topNo, int curAcct)
+bool isIdentityEncoding(QByteArrayView cte)
 {
-    if (table.contains(topNo, curAcct))
-        subListSet(table.entry(topNo, curAcct), rstrBuf);
+    return cte.isEmpty() || cte == "7bit" || cte == "8bit" || cte == "binary";
 }
 
-void subListSet(MailEntry &e, const QString &rstrBuf)
+// True when the checker's classic cut of the response (cutParts) yields exactly the part
+// to show, so its text (JIS bodies above all) comes out as it always has: a plain-text part
+// taken as it is, alone or first in the message's multipart body, and the classic scan of
+// the names agreeing with the parts found.
+bool classicCutFits(const MimeMessage &mime, const MimePart &text, QByteArrayView response, bool quotedBoundary,
+                   qsizetype classicNames, qsizetype names)
 {
-    QString subject = subjectOf(rstrBuf);
-    QString sender = senderOf(rstrBuf);
-    removeTabs(sender);
-    removeTabs(subject);
+    if (text.type != "text/plain" || !isIdentityEncoding(text.transferEncoding) || classicNames != names)
+        return false;
+    if (!mime.multipart)
+        return text.delimiterStart < 0;
+    return quotedBoundary && text.firstOfMessage &&
+           response.sliced(text.headerBegin).startsWith("Content-Type: ");
+}
 
-    if (sender != e.fromText || subject != e.subjectText)
+} // namespace
+
+void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct)
+{
+    if (table.contains(topNo, curAcct))
+        subListSet(table.entry(topNo, curAcct), response);
+}
+
+void subListSet(MailEntry &e, QByteArrayView response)
+{
+    const HeaderBlock headers(response, messageStart(response));
+    decode::HeaderText subject = decode::decodeHeaderText(headers.value("subject").value_or(QByteArray()), true);
+    decode::HeaderText sender = decode::decodeHeaderText(headers.value("from").value_or(QByteArray()), false);
+
+    if (sender.text != e.fromText || subject.text != e.subjectText)
         e.bodyText.clear();
-    e.hasAttach = rstrBuf.contains(kBoundary, Qt::CaseInsensitive) ? -1 : 0;
-    e.fromText = std::move(sender);
-    e.subjectText = std::move(subject);
+    e.hasAttach = QLatin1StringView(response).contains(QLatin1StringView("boundary="), Qt::CaseInsensitive) ? -1 : 0;
+    e.fromText = std::move(sender.text);
+    e.subjectText = std::move(subject.text);
+    e.fromUndecoded = sender.undecoded;
+    e.subjectUndecoded = subject.undecoded;
     e.junkMark = 0;
 }
 
-void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct)
+void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
 {
     if (table.contains(mno, curAcct))
-        subListSet2(table.entry(mno, curAcct), rstrBuf);
+        subListSet2(table.entry(mno, curAcct), response);
 }
 
-namespace {
-
-// subListSet2 on R; with `take`, R itself becomes the body (its header block cut off in
-// place), so a large message is never held twice.
-void storeRetrieved(MailEntry &e, QString &rstrBuf, bool take)
+void subListSet2(MailEntry &e, QByteArray &response)
 {
-    Parts parts;
-    const qsizetype a = rstrBuf.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
-    if (a >= 0)
-        parts = cutParts(rstrBuf, a);
-
-    const qsizetype blank = rstrBuf.indexOf(kBlankLine);
-    QString body;
-    if (blank >= 0 && take) {
-        rstrBuf.remove(0, blank + kBlankLine.size());
-        body = displayPass(rstrBuf);
-        rstrBuf = QString();
-    } else if (blank >= 0) {
-        body = displayPass(rstrBuf.sliced(blank + kBlankLine.size()));
+    const MimeMessage mime = parseMimeMessage(response);
+    QStringList names;
+    qsizetype firstAttachment = -1;
+    for (const MimePart &p : mime.parts) {
+        if (p.name.isEmpty())
+            continue;
+        names.append(p.name);
+        if (firstAttachment < 0)
+            firstAttachment = p.delimiterStart;
     }
-    removeTabs(body);
+    const MimePart *text = mime.textPart();
+
+    // The classic cut over the response, one character per byte, where it may fit.
+    const bool mayFit = text && text->type == "text/plain" && isIdentityEncoding(text->transferEncoding) &&
+                        (text->firstOfMessage || !mime.multipart);
+    QString r;
+    Parts classic;
+    qsizetype a = -1;
+    if (mayFit) {
+        r = QString::fromLatin1(response);
+        a = r.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
+        if (a >= 0)
+            classic = cutParts(r, a);
+    }
+
+    QString body;
+    if (mayFit && classicCutFits(mime, *text, response, a >= 0, classic.names.size(), names.size())) {
+        response = r.toLatin1();
+        const qsizetype blank = response.indexOf("\r\n\r\n");
+        if (blank >= 0)
+            body = decode::bodyText(QByteArrayView(response).sliced(blank + 4), {}, text->charset, false);
+    } else {
+        if (text) {
+            // The reply framing has taken the doubled leading dots away already.
+            const QByteArray content = QByteArrayView(response)
+                                           .sliced(text->contentBegin, text->contentEnd - text->contentBegin)
+                                           .toByteArray();
+            body = decode::bodyText(content, text->transferEncoding, text->charset, text->type == "text/html");
+        }
+        if (!names.isEmpty()) {
+            body.truncate(kAttachedBodyLimit);
+            const qsizetype cut = firstAttachment < 0 ? response.size() : firstAttachment;
+            response.truncate(std::min<qsizetype>(cut, kAttachedBodyLimit));
+        }
+        // A retrieved message always has a body: an empty one would look not retrieved.
+        if (body.isEmpty())
+            body = kCrLf.toString();
+    }
 
     e.bodyText = std::move(body);
-    e.hasAttach = parts.attached ? -1 : 0;
-    e.attachNames = attachNamesText(parts.names);
+    e.hasAttach = names.isEmpty() ? 0 : -1;
+    e.attachNames = attachNamesText(names);
 }
 
-} // namespace
-
-void subListSet2(MailEntry &e, QString &rstrBuf)
+QString responseLogText(QByteArrayView response)
 {
-    storeRetrieved(e, rstrBuf, false);
-}
-
-void takeRetrieved(MailEntry &e, QString &&response)
-{
-    storeRetrieved(e, response, true);
+    return decode::displayPass(decode::rawText(response));
 }
 
 } // namespace pop3

@@ -70,14 +70,10 @@ void RetrieveConversation::closedCleanly()
     for (auto &[row, response] : m_bodies) {
         if (!e.mailTable.contains(row, e.curAcct))
             continue;
-        MailEntry &entry = e.mailTable.entry(row, e.curAcct);
-        if (e.options.Option8value != 0) {
-            subListSet2(entry, response); // the log records the shortened response
-            e.sockLog += response + kCrLf;
-        } else {
-            takeRetrieved(entry, std::move(response));
-        }
-        response = QString();
+        subListSet2(e.mailTable.entry(row, e.curAcct), response);
+        if (e.options.Option8value != 0)
+            e.sockLog += responseLogText(response) + kCrLf; // the shortened response
+        response = QByteArray();
     }
     m_bodies.clear();
 }
@@ -136,9 +132,7 @@ void RetrieveConversation::ownReply(const SentCommand &sent, Reply &reply)
     }
     const Target t = m_targets[m_replied++];
     // The body ends with the message, not with the terminating line.
-    QString response = responseText(reply);
-    reply = Reply(); // the bytes are text now: do not hold both
-    m_bodies.append({t.row, std::move(response)});
+    m_bodies.append({t.row, std::move(reply.text)});
     fetchMore();
 }
 

@@ -25,7 +25,7 @@ private:
 
     qsizetype m_next = 0;    // the next target to ask for
     qsizetype m_replied = 0; // targets whose response came
-    QList<QPair<int, QString>> m_bodies; // row and response, stored once the server has closed
+    QList<QPair<int, QByteArray>> m_bodies; // row and response, stored once the server has closed
 };
 
 } // namespace pop3
