@@ -80,10 +80,10 @@ TEST_F(MailformTest, RowsTakeTheirAccountColoursBoldAndAttachmentPicture)
     EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("○"));
     EXPECT_EQ(grid->cellText(2, 1), QString());
     for (int col = 0; col <= 5; ++col) {
-        EXPECT_EQ(grid->item(0, col)->foreground().color(), QColor(255, 0, 0)) << col;
-        EXPECT_EQ(grid->item(0, col)->background().color(), QColor(0, 255, 0)) << col;
+        EXPECT_EQ(grid->cellTextColour(1, col), QColor(255, 0, 0)) << col;
+        EXPECT_EQ(grid->cellBackColour(1, col), QColor(0, 255, 0)) << col;
     }
-    EXPECT_EQ(grid->item(2, 0)->background().color(), QColor(0x80, 0xFF, 0xFF)) << "default light cyan";
+    EXPECT_EQ(grid->cellBackColour(3, 0), QColor(0x80, 0xFF, 0xFF)) << "default light cyan";
     EXPECT_FALSE(grid->isBold(1, 3));
     EXPECT_TRUE(grid->isBold(2, 3));
     EXPECT_TRUE(grid->isBold(2, 4));
