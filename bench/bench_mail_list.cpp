@@ -1,7 +1,7 @@
 // The list window's rebuild: FillMailList and ClearMarks over many listed messages, as after a
 // check of large mailboxes (the real list window and engine link, Japanese senders and
-// subjects, a temporary store, offscreen). Besides time, each fill reports the heap the list
-// holds once built ("list_bytes": heap in use with the rows minus heap in use with none).
+// subjects, a temporary store, offscreen). Besides time, the fill reports the heap the list
+// holds once built ("list_bytes": heap in use after the first fill minus before it).
 
 #include "mailform/engine_link.h"
 #include "mascot/desktop_mascot.h"
@@ -66,14 +66,13 @@ struct ListBench {
         form.FillMailList();
     }
 
-    // Heap the built list holds: with every row minus with the header row alone.
+    // Heap the built list holds: after the first fill minus before it.
     double listBytes()
     {
-        form.clearMailList();
-        const size_t empty = heapInUse();
+        const size_t before = heapInUse();
         fill();
-        const size_t full = heapInUse();
-        return full > empty ? double(full - empty) : 0.0;
+        const size_t after = heapInUse();
+        return after > before ? double(after - before) : 0.0;
     }
 };
 
@@ -81,12 +80,12 @@ struct ListBench {
 void BM_FillMailList(benchmark::State &state)
 {
     ListBench bench(int(state.range(0)));
+    state.counters["list_bytes"] = benchmark::Counter(bench.listBytes(), benchmark::Counter::kDefaults,
+                                                      benchmark::Counter::kIs1024);
     for (auto _ : state)
         bench.fill();
     state.SetItemsProcessed(state.iterations() * state.range(0) * kAccounts);
     state.counters["rows"] = double(state.range(0) * kAccounts);
-    state.counters["list_bytes"] = benchmark::Counter(bench.listBytes(), benchmark::Counter::kDefaults,
-                                                      benchmark::Counter::kIs1024);
 }
 BENCHMARK(BM_FillMailList)->Arg(25)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
 

@@ -107,7 +107,7 @@ void MailListModel::clearRows()
     if (m_rows.isEmpty())
         return;
     beginResetModel();
-    m_rows.clear();
+    m_rows = {};
     endResetModel();
 }
 
