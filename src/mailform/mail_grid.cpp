@@ -199,6 +199,11 @@ void MailGrid::paintEvent(QPaintEvent *event)
     painter.fillRect(QRect(row.left(), row.bottom() - kFramePx + 1, row.width(), kFramePx), frame);
     painter.fillRect(QRect(row.left(), row.top(), kFramePx, row.height()), frame);
     painter.fillRect(QRect(row.right() - kFramePx + 1, row.top(), kFramePx, row.height()), frame);
+    // The clip fills its row's height; it lies over the frame rather than being cut by it.
+    const QModelIndex clip = m_model->index(currentIndex().row(), ColAttach);
+    const QPixmap picture = clip.data(Qt::DecorationRole).value<QPixmap>();
+    if (!picture.isNull() && !isColumnHidden(ColAttach))
+        MailRowDelegate::drawCellPicture(&painter, visualRect(clip), picture);
 }
 
 void MailGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -23,13 +23,17 @@ void MailRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-    if (picture.isNull())
-        return;
+    if (!picture.isNull())
+        drawCellPicture(painter, option.rect, picture);
+}
+
+void MailRowDelegate::drawCellPicture(QPainter *painter, const QRect &cell, const QPixmap &picture)
+{
     const QSize size = picture.deviceIndependentSize().toSize();
-    const QRect target(option.rect.x() + (option.rect.width() - size.width()) / 2,
-                       option.rect.y() + (option.rect.height() - size.height()) / 2, size.width(), size.height());
+    const QRect target(cell.x() + (cell.width() - size.width()) / 2, cell.y() + (cell.height() - size.height()) / 2,
+                       size.width(), size.height());
     painter->save();
-    painter->setClipRect(option.rect);
+    painter->setClipRect(cell);
     painter->drawPixmap(target, picture);
     painter->restore();
 }

@@ -13,6 +13,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // A cell picture at its own size, centred in `cell` and cut to it.
+    static void drawCellPicture(QPainter *painter, const QRect &cell, const QPixmap &picture);
 };
 
 } // namespace mailform
