@@ -7,8 +7,9 @@
 #include "settings/settings_store.h"
 
 #include <QPushButton>
-#include <algorithm>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace mailform {
 namespace {
