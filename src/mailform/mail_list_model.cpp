@@ -27,7 +27,11 @@ const pop3::MailEntry *MailListModel::entryOf(int row) const
     if (!m_table || row < 0 || row >= m_rows.size())
         return nullptr;
     const MailListRow &r = m_rows[row];
-    return m_table->contains(r.message, r.account) ? &m_table->entry(r.message, r.account) : nullptr;
+    // Only the rows the account lists now are messages; the slots after them hold nothing
+    // that is on the server.
+    if (!m_table->contains(r.message, r.account) || r.message > m_table->check(r.account).mailCount)
+        return nullptr;
+    return &m_table->entry(r.message, r.account);
 }
 
 QVariant MailListModel::data(const QModelIndex &index, int role) const

@@ -59,7 +59,8 @@ public:
     void refreshRow(int row);
 
     const MailListRow &row(int row) const { return m_rows[row]; }
-    // The entry row `row` shows, or null when the table no longer holds it.
+    // The entry row `row` shows, or null when the account no longer lists it (the table was
+    // made anew, or the account's rows were dropped or shortened since the fill).
     const pop3::MailEntry *entryOf(int row) const;
 
     void setHeaderText(int col, const QString &text);

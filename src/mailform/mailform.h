@@ -122,7 +122,7 @@ private:
     void buildControls();
     void applyLayoutSize();
     void ShowMail(int account, int message);
-    // The table entry a message row (1..) shows; null when the table no longer holds it.
+    // The table entry a message row (1..) shows; null when the account no longer lists it.
     pop3::MailEntry *listedEntry(int row);
     void appendJunkLog();
     void startTimer1();

@@ -353,6 +353,15 @@ TEST_F(MailformTest, ListShowsWhatTheTableHoldsEvenBeforeARefill)
     EXPECT_TRUE(form->lvwMailBox()->isBold(2, 3));
     EXPECT_TRUE(form->lvwMailBox()->hasCellPicture(2, 2));
     EXPECT_EQ(column(1), QStringList({"○", ""}));
+    // An account whose list shrank since the fill: the row past its end shows nothing and a
+    // click there marks nothing, so no run can act on that slot.
+    engine.table.check(1).mailCount = 1;
+    EXPECT_EQ(column(3), QStringList({"from 1.1", ""}));
+    EXPECT_FALSE(form->lvwMailBox()->hasCellPicture(2, 2));
+    clickRow(2);
+    EXPECT_EQ(engine.table.entry(2, 1).junkMark, 0);
+    EXPECT_EQ(column(1), QStringList({"○", ""}));
+    engine.table.check(1).mailCount = 2;
     // A table made anew with fewer accounts leaves the old rows empty, and a click on one
     // marks nothing.
     engine.table.create(0);
