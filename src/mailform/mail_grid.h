@@ -14,6 +14,7 @@ namespace mailform {
 class MailGrid : public QTableView {
     Q_OBJECT
 public:
+    using enum MailColumn; // MailGrid::ColMark and the rest, as the handlers name them
     static constexpr int kColumns = kMailColumns;
 
     explicit MailGrid(QWidget *parent = nullptr);
