@@ -15,6 +15,7 @@
 #include "pop3/delete_conversation.h"
 #include "pop3/engine_host.h"
 #include "pop3/mail_table.h"
+#include "pop3/pop_login.h"
 #include "pop3/pop_socket.h"
 #include "pop3/pop_state.h"
 #include "pop3/retrieve_conversation.h"
@@ -125,6 +126,8 @@ public:
     bool rcvBufComplete(bool acceptLfDotCr);
 
 private:
+    friend class PopLogin;
+
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
     void endOfCheck();
@@ -142,6 +145,7 @@ private:
     platform::AnsiStreamDecoder m_decoder;
     quint64 m_connection = 0; // counts logons; a stale notification finds it changed
     qsizetype m_rcvScanned = 0;
+    PopLogin m_login;
     CheckConversation m_check;
     RetrieveConversation m_retrieve;
     DeleteConversation m_delete;
