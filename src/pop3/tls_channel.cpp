@@ -111,6 +111,10 @@ void TlsChannel::onEncrypted()
         return;
     }
     m_state = State::Secured;
+    if (!m_held.isEmpty()) {
+        m_ssl.write(m_held);
+        m_held.clear();
+    }
     Q_EMIT notified(SockEvent::Secured, 0);
 }
 
@@ -162,6 +166,12 @@ void TlsChannel::select(SockEvent event)
 qint64 TlsChannel::send(const QByteArray &bytes, int *code)
 {
     *code = 0;
+    if (m_state == State::Handshaking) {
+        // A command given up on while the handshake runs (the time-up's QUIT) waits for TLS:
+        // nothing leaves in plain text.
+        m_held += bytes;
+        return bytes.size();
+    }
     if (m_state != State::Secured) {
         *code = WSAENOTSOCK;
         return -1;

@@ -55,6 +55,7 @@ private:
     State m_state = State::Handshaking;
     SockEvent m_selected = SockEvent::Read;
     QString m_failure;
+    QByteArray m_held; // sent while the handshake runs
     bool m_readNotified = false; // a read notification not yet followed by a receive
     bool m_readQueued = false;
     bool m_peerClosed = false;
