@@ -89,10 +89,11 @@ void DovecotServer::addUser(const QByteArray &name, const QByteArray &password)
     QDir().mkpath(path(QStringLiteral("home/") + QString::fromLatin1(name)));
 }
 
-void DovecotServer::requireTls(const QString &certFile, const QString &keyFile)
+void DovecotServer::requireTls(const QString &certFile, const QString &keyFile, bool required)
 {
     m_certFile = certFile;
     m_keyFile = keyFile;
+    m_tlsRequired = required;
 }
 
 QString DovecotServer::logText() const
@@ -154,7 +155,8 @@ bool DovecotServer::start()
             do
                 m_tlsPort = freeLoopbackPort();
             while (m_tlsPort == m_port);
-            tls = QStringLiteral("ssl = required\nssl_cert = <%1\nssl_key = <%2\n").arg(m_certFile, m_keyFile);
+            tls = QStringLiteral("ssl = %1\nssl_cert = <%2\nssl_key = <%3\n")
+                      .arg(m_tlsRequired ? QStringLiteral("required") : QStringLiteral("yes"), m_certFile, m_keyFile);
             tlsListener = QStringLiteral("    address = 127.0.0.1\n    port = %1\n").arg(m_tlsPort);
         }
         const QString conf = QStringLiteral(
