@@ -119,6 +119,27 @@ TEST_F(DovecotTlsTest, RetrieveAndDeleteOverTls)
     EXPECT_TRUE(dialogs.shown.isEmpty()) << shownTexts().join(u'|').toStdString();
 }
 
+TEST_F(DovecotTlsTest, LongResponsesArriveWholeThroughTls)
+{
+    // Far more than one receive and than the TLS layer reads ahead: every part must be
+    // notified, or the conversation would stall.
+    QByteArray body;
+    for (int i = 0; body.size() < 600 * 1024; ++i)
+        body += "Line " + QByteArray::number(i) + " of a long message, long enough to need many receives.\n";
+    dovecot.addUser("carol", "pw");
+    dovecot.deliver("carol", {testsupport::rawMail("long@example.jp", "Long one", body)});
+    startDovecot(certs().server());
+    trustTestAuthority();
+    addTlsAccount(1, 1, QStringLiteral("carol"), QStringLiteral("pw"));
+    ASSERT_TRUE(check());
+    EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("Long one"));
+    mark(1, 1);
+    ASSERT_TRUE(retrieve());
+    EXPECT_TRUE(table.entry(1, 1).bodyText.startsWith(QStringLiteral("Line 0 of a long message")));
+    EXPECT_GT(socket->bytesReceived, 600 * 1024);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << shownTexts().join(u'|').toStdString();
+}
+
 TEST_F(DovecotTlsTest, RefusedCertificateEndsTheAccountWithNothingSent)
 {
     struct Case {
