@@ -5,8 +5,10 @@
 // loop where the design does, so ticks and notifications may run re-entrantly there.
 //
 // The flow of one reply: PopSocket::notified -> onSockNotify (restartTimeup, Tag) ->
-// receiveStep (one receive of at most 4096 bytes) -> the conversation's reply() ->
-// subSend of the next command, or subListSet / subListSet2 into mailTable.
+// receiveStep (one receive of at most 4096 bytes) -> PopLogin::reply() while logging in (up to
+// PASS, with STLS and the TLS handshake where the account asks for them), then the
+// conversation's reply() -> subSend of the next command, or subListSet / subListSet2 into
+// mailTable.
 
 #include "platform/codepage.h"
 #include "platform/dialogs.h"

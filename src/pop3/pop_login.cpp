@@ -33,7 +33,7 @@ void PopLogin::connected()
     }
     e.popState = PopState::Securing;
     e.sockTag = SockTag::SockSecuring;
-    e.socket().startTls({e.account.Hname.trimmed(), e.account.TlsPin});
+    startTls();
 }
 
 void PopLogin::secured(int code, Conversation &conversation)
@@ -83,7 +83,7 @@ bool PopLogin::reply(const QString &c, Conversation &conversation)
         }
         e.popState = PopState::Securing;
         e.sockTag = SockTag::SockSecuring;
-        e.socket().startTls({e.account.Hname.trimmed(), e.account.TlsPin});
+        startTls();
         return true;
     case PopState::Securing:
         return true;
@@ -99,6 +99,12 @@ bool PopLogin::reply(const QString &c, Conversation &conversation)
     default:
         return false;
     }
+}
+
+void PopLogin::startTls()
+{
+    // A pin edited by hand in the store may differ in case or keep a space.
+    e.socket().startTls({e.account.Hname.trimmed(), e.account.TlsPin.trimmed().toLower()});
 }
 
 void PopLogin::sendCommand(const QString &command)

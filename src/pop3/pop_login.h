@@ -33,6 +33,7 @@ public:
 private:
     enum class Security { None, FromStart, AfterGreeting };
 
+    void startTls();
     void sendCommand(const QString &command);
     void sendUser();
     void refuse(const QString &text, Conversation &conversation);
