@@ -66,6 +66,7 @@ bool PopLogin::reply(const QString &c, Conversation &conversation)
             conversation.greeted();
             if (m_security == Security::AfterGreeting) {
                 e.popState = PopState::StlsSent;
+                m_stlsAnswer.clear();
                 sendCommand(QStringLiteral("STLS"));
             } else {
                 sendUser();
@@ -75,10 +76,12 @@ bool PopLogin::reply(const QString &c, Conversation &conversation)
         }
         return true;
     case PopState::StlsSent:
-        if (c.isEmpty())
-            return true; // nothing yet, or the server has gone: the time-up ends it
-        if (!positive(c)) {
-            refuse(QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: ") + c.trimmed(), conversation);
+        // The answer is judged as a whole line: a "+OK" split between two receives is no refusal.
+        m_stlsAnswer += c;
+        if (!m_stlsAnswer.contains(QLatin1Char('\n')) && m_stlsAnswer.size() < 512)
+            return true; // more to come, or the server has gone: the time-up ends it
+        if (!positive(m_stlsAnswer)) {
+            refuse(QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: ") + m_stlsAnswer.trimmed(), conversation);
             return true;
         }
         e.popState = PopState::Securing;

@@ -40,6 +40,7 @@ private:
 
     CheckEngine &e;
     Security m_security = Security::None;
+    QString m_stlsAnswer; // the answer to STLS as received so far
 };
 
 } // namespace pop3

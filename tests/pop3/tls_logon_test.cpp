@@ -58,6 +58,8 @@ TEST_F(TlsLogonTest, NoTlsMeansNoFallbackToPlainText)
          QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: * what")},
         {"STLS accepted by a server that cannot do TLS", 2, FakeReply{{"+OK go ahead\r\n", "-ERR no TLS here\r\n"}, false},
          QStringLiteral("TLSで接続できませんでした: ")},
+        {"STLS accepted in two pieces by a server that cannot do TLS", 2,
+         FakeReply{{"+O", "K go ahead\r\n"}, true}, QStringLiteral("TLSで接続できませんでした: ")},
         {"POP3S against a plain server", 1, std::nullopt, QStringLiteral("TLSで接続できませんでした: ")},
     };
     for (const Case &c : cases) {
