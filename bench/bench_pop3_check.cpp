@@ -9,6 +9,8 @@
 //     Target: the engine's full check at least 10x faster than the floor.
 //   BM_Retr20MB: RETR of one 20 MB message, engine retrieve run against the floor's RETR.
 //     Targets: within 2x the floor; the process's peak memory during the run under 3x the message.
+//   BM_TlsOverPlain1000, BM_TlsFloorOverPlainFloor1000: the same check over POP3S (TLS from the
+//     start, certificate verified) beside the plain one, engine and floor: target 1.3 times.
 //   BM_EngineCheck10000Memory: the heap a check that lists 10,000 messages leaves in use.
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_pop3_check
@@ -21,10 +23,13 @@
 #include "delay_proxy.h"
 #include "dovecot_server.h"
 #include "mail_builder.h"
+#include "test_certificates.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -109,7 +114,12 @@ World &world()
         w->dovecot.deliver("alice", japaneseMails(1000, 1));
         w->dovecot.deliver("big", testsupport::numberedMails(10000));
         w->dovecot.deliver("huge", {hugeMail()});
-        w->ok = w->dovecot.start();
+        // TLS offered beside plain text, so both checks meet the same server and mailbox.
+        const testsupport::TestCertificates &certs = testsupport::TestCertificates::instance();
+        if (!certs.ok())
+            std::fprintf(stderr, "certificates: %s\n", qPrintable(certs.error()));
+        w->dovecot.requireTls(certs.server().cert, certs.server().key, false);
+        w->ok = certs.ok() && w->dovecot.start();
         if (!w->ok)
             std::fprintf(stderr, "Dovecot: %s\n", qPrintable(w->dovecot.error()));
         for (const char *user : {"alice", "big", "huge"}) {
@@ -122,12 +132,13 @@ World &world()
     return *g_world;
 }
 
-void storeAccount(const QByteArray &user, quint16 port)
+void storeAccount(const QByteArray &user, quint16 port, qint16 tls = 0)
 {
     settings::Account a = settings::clearadata();
     a.Aname = QStringLiteral("Bench");
     a.Hname = QStringLiteral("127.0.0.1");
     a.Portno = qint16(port);
+    a.Tls = tls;
     a.Uname = QString::fromLatin1(user);
     a.Passw = QStringLiteral("secret");
     settings::saveadata(1, a);
@@ -139,7 +150,14 @@ struct EngineRig {
     pop3::MailTable table;
     EndHost host;
     platform::ScriptedDialogs dialogs;
-    pop3::CheckEngine engine{table, host, dialogs};
+    pop3::CheckEngine engine{table, host, dialogs, trustingTestAuthority()};
+
+    static std::unique_ptr<pop3::PopSocket> trustingTestAuthority()
+    {
+        auto socket = std::make_unique<pop3::TcpPopSocket>();
+        socket->setAuthorities(testsupport::TestCertificates::instance().authorities());
+        return socket;
+    }
 
     EngineRig()
     {
@@ -317,6 +335,96 @@ void BM_Retr20MB(benchmark::State &state)
     state.counters["peak_over_message"] = peakOverMessage;
 }
 
+// The floor over POP3S: the same commands through a blocking QSslSocket. Against the plain
+// floor it shows what TLS costs the server and the wire, whatever the client.
+qint64 tlsFloorCheck()
+{
+    QSslSocket socket;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setCaCertificates(testsupport::TestCertificates::instance().authorities());
+    socket.setSslConfiguration(config);
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), world().dovecot.tlsPort());
+    if (!socket.waitForEncrypted(10000))
+        return -1;
+    QByteArray buffer;
+    const auto reply = [&](const QByteArray &line, const QByteArray &end) {
+        buffer.clear();
+        if (!line.isEmpty())
+            socket.write(line + "\r\n");
+        while (!buffer.endsWith(end)) {
+            if (!socket.waitForReadyRead(10000))
+                return QByteArray();
+            buffer += socket.readAll();
+        }
+        return buffer;
+    };
+    qint64 bytes = reply({}, "\r\n").size();
+    reply("USER alice", "\r\n");
+    reply("PASS secret", "\r\n");
+    const int count = reply("STAT", "\r\n").split(' ').value(1).toInt();
+    for (int n = 1; n <= count; ++n)
+        bytes += reply("TOP " + QByteArray::number(n) + " 5", "\r\n.\r\n").size();
+    reply("QUIT", "\r\n");
+    return count >= 1000 ? bytes : -1;
+}
+
+void BM_TlsFloorOverPlainFloor1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    double plainMs = 0;
+    double tlsMs = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bytes += floorCheck(world().dovecot.port());
+        plainMs += msSince(clock);
+        clock.restart();
+        const qint64 tlsBytes = tlsFloorCheck();
+        tlsMs += msSince(clock);
+        if (tlsBytes < 0)
+            state.SkipWithError("the POP3S floor failed");
+        bytes += tlsBytes;
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["plain_floor_ms"] = plainMs / double(state.iterations());
+    state.counters["tls_floor_ms"] = tlsMs / double(state.iterations());
+    state.counters["tls_over_plain"] = tlsMs / plainMs;
+}
+
+// The same full check over POP3S and in plain text, in turns: the ratio is the cost of TLS.
+void BM_TlsOverPlain1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    EngineRig rig;
+    double plainMs = 0;
+    double tlsMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        storeAccount("alice", world().dovecot.port(), 0);
+        clock.start();
+        rig.check(true);
+        plainMs += msSince(clock);
+        if (rig.listed() < 1000)
+            state.SkipWithError("the plain check did not list the mailbox");
+        storeAccount("alice", world().dovecot.tlsPort(), 1);
+        clock.restart();
+        rig.check(true);
+        tlsMs += msSince(clock);
+        if (rig.listed() < 1000)
+            state.SkipWithError("the POP3S check did not list the mailbox");
+    }
+    state.counters["plain_ms"] = plainMs / double(state.iterations());
+    state.counters["tls_ms"] = tlsMs / double(state.iterations());
+    state.counters["tls_over_plain"] = tlsMs / plainMs;
+}
+
 double heapInUseMiB()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -346,6 +454,8 @@ void BM_EngineCheck10000Memory(benchmark::State &state)
 BENCHMARK(BM_Check1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_Check1000Delay20ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Retr20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TlsOverPlain1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_TlsFloorOverPlainFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_EngineCheck10000Memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

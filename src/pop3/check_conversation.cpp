@@ -1,5 +1,6 @@
-// The check conversation, reply by reply (each matched to the command it answers):
-//   greeting +OK -> USER name; +OK -> PASS password; +OK -> CAPA
+// The check conversation, reply by reply (each matched to the command it answers), after the
+// logon (PopLogin) up to PASS:
+//   PASS +OK     -> CAPA
 //   CAPA         -> STAT (the server's capabilities noted; "-ERR": none)
 //   STAT         -> empty or unchanged: QUIT; changed: UIDL when offered, else LIST
 //   UIDL         -> rows of ids already listed are kept; TOP for the others
@@ -65,10 +66,8 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
         return;
     }
     switch (sent.cmd) {
-    case Cmd::Greeting:
-    case Cmd::User:
     case Cmd::Pass:
-        loginReply(sent, reply);
+        loggedIn();
         return;
     case Cmd::Capa:
         e.capabilities = reply.ok ? parseCapa(reply.body()) : Capabilities();
@@ -104,23 +103,11 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
     }
 }
 
-void CheckConversation::loginReply(const SentCommand &sent, const Reply &)
+void CheckConversation::loggedIn()
 {
-    switch (sent.cmd) {
-    case Cmd::Greeting:
-        e.popState = PopState::UserSent;
-        e.subSend(QStringLiteral("USER ") + e.account.Uname, SentCommand{Cmd::User});
-        return;
-    case Cmd::User:
-        e.popState = PopState::PassSent;
-        e.subSend(QStringLiteral("PASS ") + e.account.Passw, SentCommand{Cmd::Pass});
-        return;
-    default:
-        // Logged in: what the server offers decides how the mailbox is read.
-        e.popState = PopState::CapaSent;
-        e.subSend(QStringLiteral("CAPA"), SentCommand{Cmd::Capa});
-        return;
-    }
+    // What the server offers decides how the mailbox is read.
+    e.popState = PopState::CapaSent;
+    e.subSend(QStringLiteral("CAPA"), SentCommand{Cmd::Capa});
 }
 
 void CheckConversation::errorEnd(const QString &text)

@@ -29,7 +29,7 @@ private:
     // What the conversation will do with the table at its QUIT "+OK".
     enum class Outcome { Nothing, Empty, Unchanged, Changed };
 
-    void loginReply(const SentCommand &sent, const Reply &reply);
+    void loggedIn();
     void statDecision(const Reply &reply);
     // The rows of the mailbox as it is now: kept ones copied, new ones to fetch.
     void listById(const QVector<QByteArray> &uids);

@@ -19,6 +19,7 @@
 #include "pop3/engine_host.h"
 #include "pop3/mail_table.h"
 #include "pop3/mailbox_listing.h"
+#include "pop3/pop_login.h"
 #include "pop3/pop_socket.h"
 #include "pop3/pop_state.h"
 #include "pop3/reply_reader.h"
@@ -147,6 +148,8 @@ public:
     QString goneNote() const;
 
 private:
+    friend class PopLogin;
+
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
     void deliverReplies(quint64 connection);
@@ -172,6 +175,7 @@ private:
     bool m_awaitingClose = false; // QUIT confirmed; the server's close is awaited
     std::unique_ptr<DeletionLog> m_deletionLog;
     quint64 m_connection = 0; // counts logons; a stale notification finds it changed
+    PopLogin m_login;
     CheckConversation m_check;
     RetrieveConversation m_retrieve;
     DeleteConversation m_delete;

@@ -10,7 +10,7 @@ namespace pop3 {
 
 // The command a reply answers. Replies come in the order the commands were sent, so a
 // pipelined batch is matched one by one.
-enum class Cmd { Greeting, User, Pass, Capa, Stat, Uidl, List, Top, Retr, Dele, Quit };
+enum class Cmd { Greeting, Stls, User, Pass, Capa, Stat, Uidl, List, Top, Retr, Dele, Quit };
 
 struct SentCommand {
     Cmd cmd = Cmd::Greeting;
@@ -67,6 +67,10 @@ public:
     // with DELEs under way says no: without QUIT the server deletes nothing, which is the only
     // outcome the junk log can be sure of.
     virtual bool quitWhenCutShort() const { return true; }
+    // Steps of the logon (PopLogin) that some conversations take note of: the greeting's
+    // "+OK", and the "+OK" to USER.
+    virtual void greeted() {}
+    virtual void userAccepted() {}
 };
 
 } // namespace pop3

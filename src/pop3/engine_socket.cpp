@@ -46,6 +46,7 @@ void CheckEngine::logon(qint16 mode)
     m_sent.clear();
     m_outbox.clear();
     conversationOf(sockMode).begin();
+    m_login.begin(account.Tls);
 
     QString error;
     if (account.Hname.trimmed().isEmpty()) {
@@ -216,9 +217,12 @@ void CheckEngine::onSockNotify(SockEvent event, int code)
             connectFailed(SockErrText(code));
             return;
         }
-        m_socket->select(SockEvent::Read);
-        sockTag = SockTag::SockReceiving;
+        m_login.connected();
         flushCommands();
+        return;
+    case SockTag::SockSecuring:
+        if (event == SockEvent::Secured)
+            m_login.secured(code, conversationOf(sockMode));
         return;
     case SockTag::SockSending:
         m_socket->select(SockEvent::Read);
@@ -269,7 +273,9 @@ void CheckEngine::deliverReplies(quint64 connection)
         const SentCommand sent = m_sent.dequeue();
         // The next reply has the full time-up again.
         restartTimeup();
-        conversationOf(sockMode).reply(sent, reply);
+        Conversation &conversation = conversationOf(sockMode);
+        if (!m_login.reply(sent, reply, conversation))
+            conversation.reply(sent, reply);
     }
     if (connection != m_connection || !m_live)
         return;

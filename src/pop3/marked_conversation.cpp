@@ -1,5 +1,5 @@
-// The common start of the retrieve and delete conversations:
-//   greeting +OK -> USER name; +OK -> PASS password; +OK -> CAPA
+// The common start of the retrieve and delete conversations, after the logon (PopLogin):
+//   PASS +OK     -> CAPA
 //   CAPA         -> UIDL when offered, else STAT
 //   UIDL         -> each marked message found by its id (gone ones skipped) -> act()
 //   STAT         -> mailbox as listed: LIST; changed: error end
@@ -50,14 +50,6 @@ void MarkedConversation::reply(const SentCommand &sent, Reply &reply)
         return;
     }
     switch (sent.cmd) {
-    case Cmd::Greeting:
-        e.popState = PopState::UserSent;
-        e.subSend(QStringLiteral("USER ") + e.account.Uname, SentCommand{Cmd::User});
-        return;
-    case Cmd::User:
-        e.popState = PopState::PassSent;
-        e.subSend(QStringLiteral("PASS ") + e.account.Passw, SentCommand{Cmd::Pass});
-        return;
     case Cmd::Pass:
         e.popState = PopState::CapaSent;
         e.subSend(QStringLiteral("CAPA"), SentCommand{Cmd::Capa});
