@@ -192,7 +192,9 @@ void subListSet2(MailEntry &e, QByteArray &response)
     QString r;
     Parts classic;
     qsizetype a = -1;
-    if (mayFit) {
+    // Only a quoted boundary gives the cut anything to do; without one the response stays
+    // as it is, with no text copy of a large body.
+    if (mayFit && QLatin1StringView(response).contains(QLatin1StringView("boundary=\""), Qt::CaseInsensitive)) {
         r = QString::fromLatin1(response);
         a = r.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
         if (a >= 0)
@@ -201,7 +203,8 @@ void subListSet2(MailEntry &e, QByteArray &response)
 
     QString body;
     if (mayFit && classicCutFits(mime, *text, response, a >= 0, classic.names.size(), names.size())) {
-        response = r.toLatin1();
+        if (a >= 0)
+            response = r.toLatin1();
         const qsizetype blank = response.indexOf("\r\n\r\n");
         if (blank >= 0)
             body = decode::bodyText(QByteArrayView(response).sliced(blank + 4), {}, text->charset, false);
