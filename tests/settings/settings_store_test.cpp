@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "settings/settings_store.h"
 #include "temp_user_dirs.h"
 
@@ -8,10 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 using namespace settings;
 
@@ -48,28 +46,6 @@ protected:
         EXPECT_EQ(::stat(QFile::encodeName(storeFilePath()).constData(), &st), 0);
         return {st.st_ino, st.st_mtim, st.st_ctim};
     }
-};
-
-// Writes beyond a few bytes fail with EFBIG for as long as it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = m_old;
-        tiny.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 TEST_F(SettingsStoreTest, PathsFollowTheUserFolders)
