@@ -62,6 +62,9 @@ public:
     // Set once the start sequence has shown the mascot: from then on there is running state
     // to store. An end before that leaves the store as it was.
     bool isLoaded() const { return m_loaded; }
+    // The end of Load: the mascot placed and shown with the saved item. From here on the run
+    // has state of its own that the exit stores.
+    void finishLoad();
 
     // --- Settings ---
     void loadoption();

@@ -83,12 +83,17 @@ bool MailForm::startUp(platform::SingleInstance &instance)
     SetListHeader();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    if (m_mascot)
-        m_mascot->ShowZapo();
-    m_loaded = true;
+    finishLoad();
     if (m_options.option(5) && m_engine)
         m_engine->checkmail(1);
     return true;
+}
+
+void MailForm::finishLoad()
+{
+    if (m_mascot)
+        m_mascot->ShowZapo();
+    m_loaded = true;
 }
 
 void MailForm::storeRunningState()
