@@ -113,9 +113,7 @@ void MailForm::storeRunningState()
 
 void MailForm::reportStoreWriteFailure()
 {
-    m_services.dialogs.message(question(QStringLiteral("設定ファイルに書き込めなかったぜ\r\n") +
-                                            QDir::toNativeSeparators(settings::storeFilePath()) +
-                                            QStringLiteral("\r\nディスクの空きと権限を確かめてくれよな"),
+    m_services.dialogs.message(question(settings::storeWriteFailureText(settings::storeFilePath()),
                                         QStringLiteral("ポムク LAN"), platform::MsgIcon::Exclamation,
                                         platform::MsgButtons::Ok));
 }

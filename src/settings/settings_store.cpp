@@ -131,6 +131,12 @@ void setStoreWriteFailureHandler(StoreWriteFailureHandler handler)
     failureHandler = std::move(handler);
 }
 
+QString storeWriteFailureText(const QString &path)
+{
+    return QStringLiteral("設定ファイルに書き込めなかったぜ\r\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\nディスクの空きと権限を確かめてくれよな");
+}
+
 QString storeFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

@@ -46,6 +46,8 @@ bool lastStoreWriteSucceeded();
 // goes to the log. Programs install one that tells the user.
 using StoreWriteFailureHandler = std::function<void(const QString &path)>;
 void setStoreWriteFailureHandler(StoreWriteFailureHandler handler);
+// What both programs tell the user when the file at `path` could not be written.
+QString storeWriteFailureText(const QString &path);
 
 // Value forms.
 qint16 readInt16(const QString &key, qint16 defaultValue);
