@@ -69,12 +69,13 @@ protected:
         binary = qEnvironmentVariable("POMKU_BINARY_DIR") + QStringLiteral("/app/pomku");
         ASSERT_TRUE(QFile::exists(binary)) << binary.toStdString();
         settings::reloadStore();
-        // One account that takes no part in checks; no check at start, no hot keys.
+        // One account that takes no part in checks; no check at start, no hot keys; a removed-
+        // junk count of 10 or less, so the idle mascot never makes an item meanwhile.
         const settings::WriteBatch batch;
         for (const auto &[key, value] : std::initializer_list<std::pair<const char *, const char *>>{
                  {"accountno", "1"}, {"Aname1", "quiet"}, {"Hname1", "127.0.0.1"}, {"Portno1", "1"},
                  {"Check1", "0"}, {"Option5value", "0"}, {"Option7value", "1"}, {"ZapoBottom", "9000"},
-                 {"Pomkucnt", "57"}, {"ItemFlag", "0"}, {"ItemX", "0"}, {"ItemY", "0"}})
+                 {"Pomkucnt", "7"}, {"ItemFlag", "0"}, {"ItemX", "0"}, {"ItemY", "0"}})
             settings::writeSetting(QString::fromLatin1(key), QString::fromLatin1(value));
         for (int slot = 0; slot < 6; ++slot)
             settings::writeSetting(QStringLiteral("Hotkeynum%1").arg(slot), QStringLiteral("0"));
@@ -119,9 +120,15 @@ protected:
         QFile file(settings::storeFilePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static QString onDisk(const QString &key)
+    // What the file holds now, read from a copy: a QSettings on the file itself would share
+    // this process's cached copy of it.
+    QString onDisk(const QString &key) const
     {
-        QSettings disk(settings::storeFilePath(), QSettings::IniFormat);
+        const QString copy = root() + QStringLiteral("/on-disk.ini");
+        QFile::remove(copy);
+        if (!QFile::copy(settings::storeFilePath(), copy))
+            return QStringLiteral("<no file>");
+        QSettings disk(copy, QSettings::IniFormat);
         return disk.value(QStringLiteral("setting/") + key, QStringLiteral("<absent>")).toString();
     }
     static auto stamp()
@@ -152,7 +159,7 @@ TEST_F(QuietPomkuTest, IdleLeavesTheFileAloneAndTheExitStoresAsBefore)
     // height is stored by the next idle tick: IdleTickTest, and the mascot's end-to-end test.)
     ASSERT_TRUE(terminate(pomku));
     EXPECT_EQ(onDisk(QStringLiteral("ZapoBottom")), QStringLiteral("9000"));
-    EXPECT_EQ(onDisk(QStringLiteral("Pomkucnt")), QStringLiteral("57"));
+    EXPECT_EQ(onDisk(QStringLiteral("Pomkucnt")), QStringLiteral("7"));
     EXPECT_EQ(onDisk(QStringLiteral("ItemFlag")), QStringLiteral("0"));
     EXPECT_EQ(onDisk(QStringLiteral("grdWidth4")), QStringLiteral("4770"));
     EXPECT_EQ(onDisk(QStringLiteral("frmWidth")), QStringLiteral("8730"));
@@ -173,14 +180,16 @@ TEST_F(QuietPomkuTest, ARefusedSecondStartEndedBySignalChangesNothing)
     const QByteArray before = storeBytes();
 
     QProcess &second = launch();
+    // A loaded machine can take a while to bring a new process's box up.
     ASSERT_TRUE(pumpUntil([&] { return !windowsOf(second.processId(), QStringLiteral("^ポムク LAN$")).isEmpty(); },
-                          20000))
-        << "no 既に起動しています box";
+                          60000))
+        << "no 既に起動しています box; the second pomku is "
+        << (second.state() == QProcess::Running ? "running" : "gone");
     ASSERT_TRUE(terminate(second));
     EXPECT_EQ(storeBytes(), before) << "the refused start wrote to the store";
 
     ASSERT_TRUE(terminate(first));
-    EXPECT_EQ(onDisk(QStringLiteral("Pomkucnt")), QStringLiteral("57"));
+    EXPECT_EQ(onDisk(QStringLiteral("Pomkucnt")), QStringLiteral("7"));
     EXPECT_EQ(onDisk(QStringLiteral("ZapoBottom")), QStringLiteral("9000"));
     EXPECT_EQ(onDisk(QStringLiteral("ItemFlag")), QString::number(month));
     EXPECT_EQ(onDisk(QStringLiteral("ItemX")), QStringLiteral("17250"));
