@@ -130,8 +130,8 @@ private:
     void buildControls();
     void applyLayoutSize();
     void ShowMail(int account, int message);
-    void paintAttachPicture(int row, const pop3::MailEntry &entry);
-    void appendJunkLog();
+    // The table entry a message row (1..) shows; null when the account no longer lists it.
+    pop3::MailEntry *listedEntry(int row);
     void startTimer1();
     void recreateMailTable(int accounts);
     // The design's outer window size in twips, from the inner size.

@@ -9,13 +9,17 @@ namespace pop3 {
 // What the current conversation waits for.
 enum class PopState {
     Greeting,     // connected (or connecting); the server's greeting is awaited
+    StlsSent,     // "STLS" sent after the greeting (the account asks for STLS)
+    Securing,     // the TLS handshake runs (from the start, or after STLS)
     UserSent,     // "USER " and the user name sent
     PassSent,     // "PASS " and the password sent
+    CapaSent,     // "CAPA" sent after the login
     StatSent,     // "STAT" sent (check; and the guard of retrieve and delete)
-    TopSent,      // a TOP sent; its response is collected in rcvBuf
-    RetrSent,     // a RETR sent; its response is collected in rcvBuf
-    DeleSent,     // a DELE sent that is not the account's last
-    LastDeleSent, // the account's last DELE sent
+    UidlSent,     // "UIDL" sent: the unique ids of the mailbox as it is now
+    ListSent,     // "LIST" sent: the sizes of the mailbox as it is now
+    TopSent,      // TOPs sent; their responses are awaited
+    RetrSent,     // RETRs sent; their responses are awaited
+    DeleSent,     // DELEs sent; their replies are awaited
     QuitSent,     // "QUIT" sent, by the conversation, by subDisConn or by the time-up
 };
 
@@ -25,6 +29,7 @@ enum class SockTag : qint16 {
     SockConnecting = 1,
     SockReceiving = 3,
     SockSending = 4,
+    SockSecuring = 5, // a TLS handshake runs; its Secured notification is awaited
 };
 
 // The kind of the current conversation (logon's mode).
