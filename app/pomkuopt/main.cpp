@@ -3,6 +3,7 @@
 
 #include "options/option_window.h"
 #include "options/pickers.h"
+#include "options/store_failures.h"
 #include "platform/dialogs.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(icon);
 
     platform::QtDialogs dialogs;
+    options::reportStoreWriteFailures(dialogs);
     platform::SystemSound sound;
     options::QtFilePicker files([&sound](const QString &path) { sound.playAsync(path); });
     options::QtColorPicker colors;

@@ -161,7 +161,8 @@ void EngineLink::applyOptions(const settings::CheckerOptions &options)
 
 void EngineLink::startCloseTimer()
 {
-    m_engine->closetimer.start();
+    if (m_engine->options.Closetimerval != 0)
+        m_engine->closetimer.start();
 }
 
 void EngineLink::startCheckTimer()

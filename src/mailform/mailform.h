@@ -59,6 +59,12 @@ public:
     QString optionsEditorPath() const;
     // Set once the shutdown sequence has run (the program then quits).
     bool isUnloaded() const { return m_unloaded; }
+    // Set once the start sequence has shown the mascot: from then on there is running state
+    // to store. An end before that leaves the store as it was.
+    bool isLoaded() const { return m_loaded; }
+    // The end of Load: the mascot placed and shown with the saved item. From here on the run
+    // has state of its own that the exit stores.
+    void finishLoad();
 
     // --- Settings ---
     void loadoption();
@@ -119,6 +125,8 @@ protected:
 private:
     // The counter, the item and the mascot's height, as the shutdown stores them.
     void storeRunningState();
+    // Tells the user that what a command of theirs stored did not reach the settings file.
+    void reportStoreWriteFailure();
     void buildControls();
     void applyLayoutSize();
     void ShowMail(int account, int message);
@@ -138,6 +146,7 @@ private:
     QString m_optionsEditorPath;
     bool m_unloaded = false;
     bool m_inShutdown = false;
+    bool m_loaded = false;
 
     MailGrid *m_grid = nullptr;
     std::array<QToolButton *, 3> m_mailBt{}; // [1], [2]

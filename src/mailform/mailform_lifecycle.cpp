@@ -83,15 +83,26 @@ bool MailForm::startUp(platform::SingleInstance &instance)
     SetListHeader();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    if (m_mascot)
-        m_mascot->ShowZapo();
+    finishLoad();
     if (m_options.option(5) && m_engine)
         m_engine->checkmail(1);
     return true;
 }
 
+void MailForm::finishLoad()
+{
+    if (m_mascot)
+        m_mascot->ShowZapo();
+    m_loaded = true;
+}
+
 void MailForm::storeRunningState()
 {
+    // Before the start sequence has placed the mascot and read the item there is nothing of
+    // this run to store (a refused second start, an end during the first-run questions), and
+    // writing would put zeros over what the store holds.
+    if (!m_loaded)
+        return;
     const MascotSavedState saved = m_mascot ? m_mascot->savedState() : MascotSavedState{};
     settings::writeInt16(QStringLiteral("ZapoBottom"), m_mascot ? saved.zapoBottom : m_options.zapoBottom);
     settings::writeInt32(QStringLiteral("Pomkucnt"), m_engine ? m_engine->junkCounter() : m_options.junkCounter);
@@ -100,13 +111,23 @@ void MailForm::storeRunningState()
     settings::writeMeasure(QStringLiteral("ItemY"), saved.itemBottom);
 }
 
+void MailForm::reportStoreWriteFailure()
+{
+    m_services.dialogs.message(question(settings::storeWriteFailureText(settings::storeFilePath()),
+                                        QStringLiteral("ポムク LAN"), platform::MsgIcon::Exclamation,
+                                        platform::MsgButtons::Ok));
+}
+
 void MailForm::OpenOption()
 {
     const int before = m_options.accountCount;
     // The reload after the editor reads the counter and the item back from the store: put
     // what this run has counted and made there first, so neither is lost (the editor may
     // still reset the counter, and that reset then takes effect).
+    settings::WriteBatch stored;
     storeRunningState();
+    if (!stored.commit())
+        reportStoreWriteFailure();
     const qint64 pid = m_services.launcher.startDetached(optionsEditorPath(), {});
     if (pid > 0)
         m_services.launcher.waitProcess(pid);
@@ -177,10 +198,15 @@ bool MailForm::queryUnload(bool mayAsk)
         m_hotKeys->SetHotKeys(0);
         m_hotKeys->Unhook();
     }
+    // One replacement of the settings file for everything the exit stores.
+    settings::WriteBatch stored;
     storeRunningState();
     if (m_mascot)
         m_mascot->unloadWindows();
-    saveListLayout();
+    if (m_loaded)
+        saveListLayout();
+    if (!stored.commit() && mayAsk)
+        reportStoreWriteFailure();
     m_unloaded = true;
     m_inShutdown = false;
     if (m_viewform)

@@ -118,6 +118,8 @@ void MailForm::OkBtClick()
 {
     startTimer1();
     saveListLayout();
+    if (!settings::lastStoreWriteSucceeded())
+        reportStoreWriteFailure();
     hide();
     if (m_options.option(12) && m_engine)
         m_engine->startCheckTimer();

@@ -39,6 +39,10 @@ void zapoform::Do_actAlchemy2()
         gesture(zapo2(3), 4);
         const int month = m_services.today().month();
         m_item.ShowItem(month - 1, leftTwips() + 350, topTwips() + 1800);
+        // The item appears in her hands: just above her until it is put down. Behind all
+        // windows, the item went to the very bottom as it was shown; the mascot goes under it.
+        if (!alwaysOnTop())
+            restack();
         itemFlag = qint16(month);
         m_host.setJunkCounter(m_host.junkCounter() - 10);
         next(1000, 6);

@@ -1,5 +1,7 @@
 #include "mascot/itemform.h"
 
+#include "mascot/screen_fit.h"
+
 #include <QMouseEvent>
 
 namespace mascot {
@@ -19,9 +21,20 @@ void itemform::ShowItem(int no, int x, int y)
     Picture1.assign(m_pictures[size_t(no)]);
     const int w = Picture1.width();
     const int h = Picture1.height();
-    setGeometry(m_scale.toPixelsX(x - w * m_scale.x), m_scale.toPixelsY(y - h * m_scale.y), w, h);
+    QRect wanted(m_scale.toPixelsX(x - w * m_scale.x), m_scale.toPixelsY(y - h * m_scale.y), w, h);
+    wanted.moveTopLeft(keptOnScreen(wanted, screenAreaOf(wanted)));
+    setGeometry(wanted);
     SetForm();
     flushDrawing();
+}
+
+void itemform::keepOnScreen()
+{
+    if (!isLoaded())
+        return;
+    const QPoint kept = keptOnScreen(geometry(), screenAreaOf(geometry()));
+    if (kept != pos())
+        move(kept);
 }
 
 void itemform::mousePressEvent(QMouseEvent *event)

@@ -20,7 +20,10 @@ public:
     itemform(const std::array<QImage, 12> &pic_item, TwipsScale scale, std::function<bool()> canMove);
 
     // Item `no` (0..11, the month less one) with its bottom-right corner at (x, y) twips.
+    // A corner that would put part of the item off the screen is moved in as far as needed.
     void ShowItem(int no, int x, int y);
+    // Moves a shown item back whole onto the screen it is on (or the primary one).
+    void keepOnScreen();
     int itemNo() const { return isLoaded() ? m_no : -1; }
     // The window's right and bottom edges, twips (what is stored at exit).
     double rightTwips() const { return double(x() + width()) * m_scale.x; }

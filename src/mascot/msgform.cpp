@@ -35,7 +35,11 @@ msgform::msgform(const QWidget &mascot, TwipsScale scale) : m_mascot(mascot), m_
     msglabel->setForegroundRole(QPalette::ToolTipText);
     msglabel->move(kBorder, kBorder);
     Timer1.stop();
-    Timer1.onTick([this] { hide(); });
+    // With the tip hidden the timer has nothing to do: it rests until the next tip.
+    Timer1.onTick([this] {
+        hide();
+        Timer1.stop();
+    });
 }
 
 void msgform::ShowMsgform(const QString &msg)

@@ -20,8 +20,8 @@ public:
     void ShowMsgform(const QString &msg);
 
     QLabel *msglabel = nullptr;
-    // The hide timer: once started it ticks every two seconds for the rest of the run; a new
-    // tip does not restart its period, so a tip stays up until the next tick.
+    // The hide timer: a tip stays up until its tick, at most two seconds; a new tip while one
+    // is up does not restart the period. The tick stops it, so a hidden tip wakes no one.
     platform::Timer Timer1{2000};
 
 private:

@@ -3,6 +3,7 @@
 #include "mascot/can_act.h"
 #include "mascot/mascot_host.h"
 #include "mascot/random_source.h"
+#include "mascot/screen_fit.h"
 #include "settings/settings_store.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,16 @@ zapoform::zapoform(const MascotServices &services, const MascotPictures &picture
     Picture1.assign(zapo(0));
     cutOutline(0);
     mascotState = kStateNone;
+
+    // A screen that shrank or went away brings the windows back into view.
+    if (QGuiApplication::primaryScreen()) {
+        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, &zapoform::fitToScreen);
+        connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
+            if (screen)
+                connect(screen, &QScreen::geometryChanged, this, &zapoform::fitToScreen, Qt::UniqueConnection);
+            fitToScreen();
+        });
+    }
 }
 
 zapoform::~zapoform()
@@ -64,9 +75,7 @@ void zapoform::applyOptions(const MascotOptions &options)
     m_wd.setAlwaysOnTop(options.alwaysOnTop);
     m_item.setAlwaysOnTop(options.alwaysOnTop);
     zapoBottom = options.zapoBottom;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenRight = screen ? screen->geometry().x() + screen->geometry().width() : 0;
-    zapoRight = (screenRight - kRightMarginPixels) * m_scale.x;
+    zapoRight = rightOfScreen();
     itemFlag = options.itemFlag;
     newMailFlag = 0;
     setMailerMenuEnabled(1, options.mailer1);
@@ -79,8 +88,35 @@ void zapoform::placeAt(int rightTwips, int bottomTwips, int width, int height)
                 width, height);
 }
 
+int zapoform::rightOfScreen() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenRight = screen ? screen->geometry().x() + screen->geometry().width() : 0;
+    return (screenRight - kRightMarginPixels) * m_scale.x;
+}
+
+int zapoform::bottomOnScreen(int bottomTwips) const
+{
+    const int top = m_scale.toPixelsY(bottomTwips - kHeight * m_scale.y);
+    const QRect wanted(m_scale.toPixelsX(zapoRight - kWidth * m_scale.x), top, kWidth, kHeight);
+    const QPoint kept = keptOnScreen(wanted, screenAreaOf(wanted));
+    return kept.y() == top ? bottomTwips : (kept.y() + kHeight) * m_scale.y;
+}
+
+void zapoform::fitToScreen()
+{
+    if (!m_walking) // the walk returns to the column it left
+        zapoRight = rightOfScreen();
+    zapoBottom = bottomOnScreen(zapoBottom);
+    if (isVisible() && !m_walking)
+        placeAt(zapoRight, zapoBottom, width(), height());
+    m_item.keepOnScreen();
+}
+
 void zapoform::ShowZapo()
 {
+    // A stored height from another screen (or none stored yet) never hides the mascot.
+    zapoBottom = bottomOnScreen(zapoBottom);
     placeAt(zapoRight, zapoBottom, kWidth, kHeight);
     SetForm(mailOverlay);
     flushDrawing();
@@ -94,14 +130,15 @@ void zapoform::ShowZapo()
 
 void zapoform::Timer1Tick()
 {
-    // The position is kept in the store every second.
+    // The position is kept in the store every second (the store skips an unchanged value).
     settings::writeSetting(QStringLiteral("ZapoBottom"),
                            QString::number(qBound(int(std::numeric_limits<qint16>::min()), zapoBottom,
                                                   int(std::numeric_limits<qint16>::max()))));
     restack();
-    // A drag that changed the height is kept; its sideways part is undone.
-    const int b = topTwips() + kHeight * m_scale.y;
-    if (b != zapoBottom) {
+    // A drag that changed the height is kept, within the screen; its sideways part is undone.
+    const int dragged = topTwips() + kHeight * m_scale.y;
+    const int b = bottomOnScreen(dragged);
+    if (b != zapoBottom || b != dragged) {
         zapoBottom = b;
         placeAt(zapoRight, zapoBottom, width(), height());
     }

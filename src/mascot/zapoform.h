@@ -63,6 +63,9 @@ public:
     // Places the mascot with its right edge at zapoRight and its bottom at zapoBottom, shows
     // it, restores the saved item and starts the mascot's idle life.
     void ShowZapo();
+    // Back into view after the screen changed: the column at the right edge again, the
+    // height and the item kept whole on the screen.
+    void fitToScreen();
 
     // --- Entry points of the rest of the checker ---
     // A check asked for by the user or by time: frozen on the current frame, balloon included.
@@ -134,6 +137,11 @@ private:
     void Timer1Tick();
     void ActTimerTick();
     void placeAt(int rightTwips, int bottomTwips, int width, int height);
+    // zapoRight as the screen gives it: its right edge less 40 pixels, in twips.
+    int rightOfScreen() const;
+    // The bottom edge (twips) nearest to `bottomTwips` that keeps the seated mascot in its
+    // column whole on the screen.
+    int bottomOnScreen(int bottomTwips) const;
     void buildMenu();
     void runMenuCommand(QAction *chosen);
     void showMailTip();

@@ -122,6 +122,7 @@ void OptionWindow::readoption()
 
 void OptionWindow::saveoption()
 {
+    const settings::WriteBatch whole; // the store file is replaced once, when all is written
     {
         const settings::WriteBatch batch;
         settings::writeInt16(QStringLiteral("accountno"), static_cast<qint16>(accounts->accountCount()));

@@ -232,6 +232,12 @@ void CheckEngine::timeuptimerTick()
 
 void CheckEngine::closetimerTick()
 {
+    // With "Closetimerval" 0 the list never closes by itself: nothing to count, so the timer
+    // rests until a list is shown with a time set.
+    if (options.Closetimerval == 0) {
+        closetimer.stop();
+        return;
+    }
     countUp(closeCount);
     if (closeCount >= options.Closetimerval && options.Closetimerval != 0) {
         closetimer.stop();

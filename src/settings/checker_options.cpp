@@ -76,6 +76,7 @@ int storedColumnWidth(const ListLayout &layout, int col)
 
 void saveListLayout(const ListLayout &layout)
 {
+    const WriteBatch batch;
     for (int col = 0; col < kListColumns; ++col)
         writeSetting(numberedKey(QStringLiteral("grdWidth"), col), QString::number(storedColumnWidth(layout, col)));
     writeMeasure(QStringLiteral("frmWidth"), layout.windowWidth);

@@ -39,10 +39,11 @@ void keepOwnerOnly(const QString &path)
 }
 
 // One QSettings per store file; a different file (another XDG_CONFIG_HOME) gets a fresh one.
+std::unique_ptr<QSettings> instance;
+QString openPath;
+
 QSettings &store()
 {
-    static std::unique_ptr<QSettings> instance;
-    static QString openPath;
     const QString path = storeFilePath();
     if (!instance || openPath != path) {
         instance = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -58,18 +59,42 @@ QString groupKey(const QString &key)
 
 int openBatches = 0;
 bool batchWrote = false;
+bool lastWriteOk = true;
+StoreWriteFailureHandler failureHandler;
 
-void writeThrough()
+void reportFailure(const QString &path)
 {
-    if (openBatches > 0) {
-        batchWrote = true;
-        return;
-    }
+    if (failureHandler)
+        failureHandler(path);
+    else
+        qWarning("pomkucheck: the settings could not be written to %s", qPrintable(path));
+}
+
+// Replaces the file with the cached values: one atomic replacement for everything changed.
+bool flush()
+{
+    // A QSettings keeps the first error it met for good. Values it could not write stay
+    // pending in Qt's shared copy of the file, and a fresh QSettings writes them as it opens.
+    if (instance && instance->status() != QSettings::NoError)
+        instance.reset();
     QSettings &s = store();
     const QString path = s.fileName();
     keepOwnerOnly(path);
     s.sync();
     keepOwnerOnly(path);
+    lastWriteOk = s.status() == QSettings::NoError;
+    if (!lastWriteOk)
+        reportFailure(path);
+    return lastWriteOk;
+}
+
+bool writeThrough()
+{
+    if (openBatches > 0) {
+        batchWrote = true;
+        return true;
+    }
+    return flush();
 }
 
 } // namespace
@@ -81,10 +106,35 @@ WriteBatch::WriteBatch()
 
 WriteBatch::~WriteBatch()
 {
+    commit();
+}
+
+bool WriteBatch::commit()
+{
+    if (!m_open)
+        return lastWriteOk;
+    m_open = false;
     if (--openBatches == 0 && batchWrote) {
         batchWrote = false;
-        writeThrough();
+        return flush();
     }
+    return openBatches > 0 || lastWriteOk;
+}
+
+bool lastStoreWriteSucceeded()
+{
+    return lastWriteOk;
+}
+
+void setStoreWriteFailureHandler(StoreWriteFailureHandler handler)
+{
+    failureHandler = std::move(handler);
+}
+
+QString storeWriteFailureText(const QString &path)
+{
+    return QStringLiteral("設定ファイルに書き込めなかったぜ\r\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\nディスクの空きと権限を確かめてくれよな");
 }
 
 QString storeFilePath()
@@ -114,7 +164,13 @@ QString readSetting(const QString &key, const QString &defaultValue)
 
 void writeSetting(const QString &key, const QString &text)
 {
-    store().setValue(groupKey(key), text);
+    QSettings &s = store();
+    const QString k = groupKey(key);
+    // Unchanged values cost nothing: no replacement of the file, no trip to the disk.
+    const QVariant now = s.value(k);
+    if (now.isValid() && now.userType() == QMetaType::QString && now.toString() == text)
+        return;
+    s.setValue(k, text);
     writeThrough();
 }
 
@@ -129,6 +185,13 @@ void removeSetting(const QString &key)
 
 void reloadStore()
 {
+    // Values that could not be written yet go first; the same sync reads the other's changes.
+    if (!lastWriteOk && openBatches == 0) {
+        flush();
+        return;
+    }
+    if (instance && instance->status() != QSettings::NoError)
+        instance.reset(); // an unreadable file: open it afresh
     store().sync();
 }
 

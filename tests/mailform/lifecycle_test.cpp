@@ -1,8 +1,13 @@
 #include "mailform_fixture.h"
 
+#include "file_size_limit.h"
+
 #include "mailform/hotkey_port.h"
 
 #include <QDir>
+
+#include <functional>
+#include <utility>
 #include <QTimer>
 
 class RecordingHotKeys : public mailform::HotKeyPort {
@@ -185,6 +190,97 @@ TEST_F(LifecycleTest, OptionsHandOffKeepsTheCounterAndTheItemOfThisRun)
     EXPECT_EQ(engine.counter, 57) << "the reload after the editor must not undo this run's count";
     EXPECT_EQ(form->options().itemFlag, 10);
     EXPECT_EQ(settings::readMeasure(QStringLiteral("ItemX"), 0), 9000);
+}
+
+// The store as the running instance left it: an end before the list window was loaded must
+// not change a byte of it.
+TEST_F(LifecycleTest, EndBeforeLoadLeavesTheStoreAsItWas)
+{
+    const auto runningInstancesStore = [this] {
+        addAccount(1, QStringLiteral("Home"));
+        settings::writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("57"));
+        settings::writeSetting(QStringLiteral("ZapoBottom"), QStringLiteral("9000"));
+        settings::writeSetting(QStringLiteral("ItemFlag"), QStringLiteral("12"));
+        settings::writeSetting(QStringLiteral("ItemX"), QStringLiteral("17000"));
+        settings::writeSetting(QStringLiteral("ItemY"), QStringLiteral("9100"));
+        settings::writeSetting(QStringLiteral("Option7value"), QStringLiteral("1"));
+    };
+    const auto storeBytes = [] {
+        QFile file(settings::storeFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"a refused second start, then ended by a signal",
+         [&] {
+             runningInstancesStore();
+             platform::SingleInstance running(QStringLiteral("pomku"));
+             ASSERT_TRUE(running.acquire());
+             const QByteArray before = storeBytes();
+             EXPECT_FALSE(start());
+             form->queryUnload(false); // what the termination handler does
+             EXPECT_EQ(storeBytes(), before);
+         }},
+        {"the exit key while the first-run editor is open",
+         [&] {
+             settings::writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("57"));
+             settings::writeSetting(QStringLiteral("Option7value"), QStringLiteral("1"));
+             const QByteArray before = storeBytes();
+             dialogs.answers = {platform::MsgResult::Yes};
+             launcher.onWait = [&] {
+                 fireTimer1Soon();
+                 form->mnu_end();
+             };
+             EXPECT_FALSE(start());
+             EXPECT_EQ(storeBytes(), before);
+         }},
+        {"the options key while the first-run editor is open, then a signal",
+         [&] {
+             settings::writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("57"));
+             const QByteArray before = storeBytes();
+             dialogs.answers = {platform::MsgResult::Yes, platform::MsgResult::No};
+             bool once = true;
+             launcher.onWait = [&] {
+                 if (std::exchange(once, false))
+                     form->OpenOption();
+             };
+             EXPECT_FALSE(start());
+             fireTimer1Soon();
+             form->queryUnload(false);
+             EXPECT_EQ(storeBytes(), before);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settings::storeFilePath());
+        settings::reloadStore();
+        dialogs.shown.clear();
+        launcher.onWait = nullptr;
+        c.run();
+        form.reset();
+        instance.reset();
+    }
+}
+
+TEST_F(LifecycleTest, StoreThatCannotBeWrittenAtExitIsReported)
+{
+    addAccount(1, QStringLiteral("Home"));
+    settings::writeSetting(QStringLiteral("Option7value"), QStringLiteral("1"));
+    ASSERT_TRUE(start());
+    engine.counter = 4321;
+    {
+        const FileSizeLimit full;
+        fireTimer1Soon();
+        EXPECT_TRUE(form->Endfun());
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("設定ファイルに書き込めなかったぜ\r\n")));
+    EXPECT_TRUE(dialogs.shown[0].text.contains(settings::storeFilePath()));
+    EXPECT_EQ(dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(form->isUnloaded());
 }
 
 TEST_F(LifecycleTest, ShutdownAsksAndStoresEverything)

@@ -39,7 +39,7 @@ protected:
         engine.table.check(1).hasNewMail = true;
         engine.newMail = 2;
         form->FillMailList();
-        desktop->ShowZapo();
+        form->finishLoad();
         zapo().stopTimers();
     }
     mascot::zapoform &zapo() { return desktop->zapo(); }

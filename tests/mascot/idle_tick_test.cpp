@@ -4,9 +4,14 @@
 #include "mascot_fixture.h"
 #include "settings/settings_store.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 
+#include <sys/stat.h>
+
+#include <tuple>
 #include <vector>
 
 using namespace mascot;
@@ -108,6 +113,37 @@ TEST_F(IdleTickTest, ZapoBottomIsStoredOnEveryTick)
     random.values = {0.9};
     form->Timer1.fire();
     EXPECT_EQ(settings::readSetting(QStringLiteral("ZapoBottom")), QStringLiteral("6690"));
+}
+
+// A minute of idle ticks, with the little animations they start: the stored position stays
+// as it is and the settings file is not touched; a drag stores the new height once.
+TEST_F(IdleTickTest, AnIdleMinuteLeavesTheSettingsFileAlone)
+{
+    random.values = {0.9};
+    form->Timer1.fire();
+    ASSERT_EQ(settings::readSetting(QStringLiteral("ZapoBottom")), QStringLiteral("6690"));
+    const auto stamp = [] {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(settings::storeFilePath()).constData(), &st), 0);
+        return std::tuple(st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+    };
+    const auto before = stamp();
+    for (int second = 0; second < 60; ++second) {
+        random.values = {second % 3 == 0 ? 0.1 : 0.9}; // a blink now and then
+        form->Timer1.fire();
+        while (form->ActTimer.isEnabled())
+            form->ActTimer.fire();
+    }
+    EXPECT_EQ(stamp(), before);
+
+    form->move(form->x(), form->y() - 30);
+    random.values = {0.9};
+    form->Timer1.fire();
+    random.values = {0.9};
+    form->Timer1.fire();
+    EXPECT_NE(stamp(), before);
+    QSettings disk(settings::storeFilePath(), QSettings::IniFormat);
+    EXPECT_EQ(disk.value(QStringLiteral("setting/ZapoBottom")).toString(), QString::number(6690 - 30 * 15));
 }
 
 TEST_F(IdleTickTest, ADragKeepsTheNewHeightAndGoesBackToTheColumn)

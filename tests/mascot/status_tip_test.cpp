@@ -45,7 +45,7 @@ TEST_F(StatusTipTest, TheTipSitsJustAboveTheMascotsRightEdgeAndGrowsToTheLeft)
     EXPECT_EQ(tip().geometry().bottom() + 2, form->geometry().top());
 }
 
-TEST_F(StatusTipTest, TheHideTimerKeepsItsPeriodOnceStarted)
+TEST_F(StatusTipTest, TheHideTimerRunsOnlyWhileATipIsUp)
 {
     EXPECT_FALSE(tip().Timer1.isEnabled()) << "stopped at load";
     tip().ShowMsgform(QStringLiteral("メールは届いてないよ"));
@@ -53,10 +53,11 @@ TEST_F(StatusTipTest, TheHideTimerKeepsItsPeriodOnceStarted)
     EXPECT_EQ(tip().Timer1.interval(), 2000);
     tip().Timer1.fire();
     EXPECT_FALSE(tip().isVisible());
-    EXPECT_TRUE(tip().Timer1.isEnabled()) << "its tick does not stop it";
+    EXPECT_FALSE(tip().Timer1.isEnabled()) << "a hidden tip has nothing to wait for";
 
     tip().ShowMsgform(QStringLiteral("メールは届いてないよ"));
     EXPECT_TRUE(tip().isVisible());
+    EXPECT_TRUE(tip().Timer1.isEnabled()) << "the next tip starts it again";
     tip().Timer1.fire();
     EXPECT_FALSE(tip().isVisible()) << "shown until the next tick";
 }

@@ -189,6 +189,33 @@ TEST_F(X11MascotTest, StackingFollowsOption6valueAndNothingTakesTheFocus)
     EXPECT_EQ(probe.inputFocus(), id(other)) << "the focus stays with the user's window";
 }
 
+// The item being made appears in her hands, just above her, whatever Option6value says.
+TEST_F(X11MascotTest, TheItemBeingMadeIsStackedJustAboveTheMascot)
+{
+    today = QDate(2024, 12, 20);
+    host.junk = 15;
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "in front" : "behind");
+        options.alwaysOnTop = onTop;
+        form->applyOptions(options);
+        form->itemForm().Unload();
+        show();
+        ASSERT_TRUE(viewable(*form));
+        for (qint16 step = 0; step <= 5; ++step)
+            stepAndHold(kStateAlchemy2, step);
+        ASSERT_TRUE(viewable(form->itemForm()));
+        settle();
+        const QList<xcb_window_t> order = probe.stackingOrder();
+        const int mascot = int(order.indexOf(id(*form)));
+        const int item = int(order.indexOf(id(form->itemForm())));
+        ASSERT_GT(item, mascot) << "the item must not be behind the mascot";
+        for (int i = mascot + 1; i < item; ++i)
+            EXPECT_FALSE(probe.isViewable(order[i])) << "a shown window between the mascot and the item";
+        // Put down: the animation goes on to its end.
+        stepAndHold(kStateAlchemy2, 6);
+    }
+}
+
 TEST_F(X11MascotTest, AnOpenMenuStaysInFrontOfTheMascotWhileItAnimates)
 {
     options.alwaysOnTop = true;

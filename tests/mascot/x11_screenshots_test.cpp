@@ -12,6 +12,7 @@
 #include "x11_support.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -140,6 +141,51 @@ TEST_F(X11ScreenshotsTest, IdleAsleepAndTheTip)
     step(kStateSnack, 0);
     step(kStateCookie, 1);
     shoot(QStringLiteral("mascot_cookie"), {form.get()});
+}
+
+// Every balloon beside the mascot, and the yawn and the chewing mouths, as the server shows
+// them; each also saved four times enlarged (…_4x.png) to be read dot by dot.
+TEST_F(X11ScreenshotsTest, EveryBalloonAndTheYawnAndChewingUpClose)
+{
+    const int offsets[7] = {710, 300, 300, 770, 770, 770, 100};
+    // The photograph shoot() just took, enlarged around `area`.
+    auto enlarge = [](const QString &name, const QRect &area) {
+        const QString shot = qEnvironmentVariable("POMKU_BINARY_DIR", QStringLiteral(".")) +
+                             QStringLiteral("/screenshots/") + name + QStringLiteral(".png");
+        const QImage screen(shot);
+        const QImage part = screen.copy(area);
+        ASSERT_FALSE(part.isNull());
+        const QString path = QFileInfo(shot).path() + u'/' + name + QStringLiteral("_4x.png");
+        EXPECT_TRUE(part.scaled(part.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path));
+    };
+    for (int n = 0; n < 7; ++n) {
+        form->balloonForm().ShowHuki(n, form->leftTwips() - offsets[n], form->topTwips());
+        const QString name = QStringLiteral("balloon_%1").arg(n);
+        shoot(name, {form.get(), &form->balloonForm()});
+        enlarge(name, form->balloonForm().geometry());
+    }
+    form->balloonForm().Unload();
+
+    struct Face {
+        const char *name;
+        qint16 state;
+        QList<qint16> steps;
+    };
+    const Face faces[] = {
+        {"yawn", kStateYawn, {0}},
+        {"chew_snack", kStateSnack, {0, 1, 2}},
+        {"chew_cookie", kStateCookie, {0, 1, 2}},
+        {"chew_ice_cream", kStateIceCream, {0, 3}},
+    };
+    for (const Face &f : faces) {
+        for (qint16 s : f.steps)
+            step(f.state, s);
+        const QString name = QString::fromLatin1(f.name);
+        shoot(name, {form.get(), &form->balloonForm()});
+        enlarge(name, QRect(form->pos() + QPoint(8, 10), QSize(40, 40)));
+        form->balloonForm().Unload();
+        step(kStateRestore, 1);
+    }
 }
 
 TEST_F(X11ScreenshotsTest, TheWalkTheGestureAndAnItem)

@@ -603,10 +603,9 @@ TEST_F(CheckCycleTest, ClosetimerHidesTheListAtTheClosetimervalthSecond)
 
     engine->options.Closetimerval = 0; // stays until closed by hand
     engine->closetimer.start();
-    for (int second = 0; second < 40000; ++second)
-        engine->closetimer.fire();
+    engine->closetimer.fire();
     EXPECT_EQ(host.count(QStringLiteral("hideMailform")), 1);
-    EXPECT_EQ(engine->closeCount, 32767);
+    EXPECT_FALSE(engine->closetimer.isEnabled()) << "nothing to count: it rests";
 }
 
 TEST_F(CheckCycleTest, SettleTimerRunsFromEachResetUntilItsTick)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -295,6 +296,59 @@ TEST(PictureSet, BalloonsCarryTheirWords)
             if (qRed(heart.pixel(x, y)) > 150 && qGreen(heart.pixel(x, y)) < 80 && !isMask(heart.pixel(x, y)))
                 ++red;
     EXPECT_GT(red, 100);
+}
+
+TEST(PictureSet, BalloonWordsKeepAPixelOfWhiteFromTheOutline)
+{
+    // Every dot of lettering (pure black) has only lettering and the white body around it:
+    // nothing of the outline or the mask colour, not even corner to corner.
+    for (int n = 0; n < 6; ++n) {
+        const QImage image = load(balloon(n));
+        int dots = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(0, 0, 0))
+                    continue;
+                ++dots;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(x + dx, y + dy);
+                        ASSERT_TRUE(image.rect().contains(q)) << n << ": lettering on the picture's edge";
+                        const QRgb c = image.pixel(q);
+                        EXPECT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255))
+                            << "balloon " << n << ": the dot at " << x << "," << y << " touches " << std::hex << c;
+                    }
+            }
+        EXPECT_GT(dots, 30) << n;
+    }
+}
+
+// The chewing mouth and the yawn are told apart from the faces they replace at 1x: the spot
+// turns a dark mouth line red and drops it a pixel; the yawn opens a mouth of several pixels.
+TEST(PictureSet, ChewingAndYawnChangeTheFaceVisibly)
+{
+    const QImage spot = load(QStringLiteral(":/pictures/pic_zapo_11.png"));
+    ASSERT_EQ(spot.size(), QSize(3, 2));
+    for (const auto &[frame, y] : {std::pair{10, 35}, std::pair{14, 35}, std::pair{12, 34}}) {
+        const QImage image = load(QStringLiteral(":/pictures/pic_zapo_%1.png").arg(frame));
+        int changed = 0;
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 3; ++dx)
+                if (image.pixel(26 + dx, y + dy) != spot.pixel(dx, dy))
+                    ++changed;
+        EXPECT_EQ(changed, 6) << frame << ": every pixel of the spot shows a change";
+    }
+    // Yawning, her eyes are the drowsy lids of the blink, not squeezed shut in pain, and
+    // her mouth is open wide below them.
+    const QImage shut = load(QStringLiteral(":/pictures/pic_zapo_1.png"));
+    const QImage yawn = load(QStringLiteral(":/pictures/pic_zapo_2.png"));
+    EXPECT_EQ(yawn.copy(0, 0, 16, 12), shut.copy(0, 0, 16, 12));
+    int mouth = 0;
+    for (int y = 12; y < yawn.height(); ++y)
+        for (int x = 0; x < yawn.width(); ++x)
+            if (yawn.pixel(x, y) != shut.pixel(x, y))
+                ++mouth;
+    EXPECT_GE(mouth, 15) << "the yawning mouth is open wide";
 }
 
 TEST(PictureSet, ButtonsClipAndIconsAreTransparentAroundTheirPicture)

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "settings/settings_store.h"
 #include "temp_user_dirs.h"
 
@@ -25,6 +26,25 @@ protected:
         EXPECT_TRUE(QFile::copy(storeFilePath(), copy));
         QSettings other(copy, QSettings::IniFormat);
         return other.value(QStringLiteral("setting/") + key, QStringLiteral("<absent>")).toString();
+    }
+
+    // The file as the disk has it: which file (inode) and when it was last changed.
+    struct FileStamp {
+        ino_t inode = 0;
+        timespec modified{};
+        timespec changed{};
+        bool operator==(const FileStamp &o) const
+        {
+            return inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+                   modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+                   changed.tv_nsec == o.changed.tv_nsec;
+        }
+    };
+    static FileStamp stamp()
+    {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(storeFilePath()).constData(), &st), 0);
+        return {st.st_ino, st.st_mtim, st.st_ctim};
     }
 };
 
@@ -130,6 +150,76 @@ TEST_F(SettingsStoreTest, BatchReachesTheFileWhenItEnds)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(storeFilePath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(SettingsStoreTest, UnchangedValuesLeaveTheFileAlone)
+{
+    writeSetting(QStringLiteral("Aname1"), QStringLiteral("one"));
+    writeInt16(QStringLiteral("ZapoBottom"), 9000);
+    writeMeasure(QStringLiteral("ItemX"), 1234.5);
+    writeSetting(QStringLiteral("Mailerdir1"), QString());
+    const FileStamp before = stamp();
+
+    // The same values again, in every form, and the removal of an absent key.
+    writeSetting(QStringLiteral("Aname1"), QStringLiteral("one"));
+    writeInt16(QStringLiteral("ZapoBottom"), 9000);
+    writeSetting(QStringLiteral("ZapoBottom"), QStringLiteral("9000"));
+    writeMeasure(QStringLiteral("ItemX"), 1234.5);
+    writeSetting(QStringLiteral("Mailerdir1"), QStringLiteral(""));
+    removeSetting(QStringLiteral("NeverWritten"));
+    {
+        const WriteBatch batch;
+        writeInt16(QStringLiteral("ZapoBottom"), 9000);
+    }
+    EXPECT_TRUE(stamp() == before) << "an unchanged value replaced the file";
+
+    // A change does replace it, and a reader sees it.
+    writeInt16(QStringLiteral("ZapoBottom"), 9015);
+    EXPECT_FALSE(stamp() == before);
+    EXPECT_EQ(readFromDisk(QStringLiteral("ZapoBottom")), QStringLiteral("9015"));
+}
+
+TEST_F(SettingsStoreTest, ValueTheOtherProgramChangedIsWrittenAfterAReload)
+{
+    writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("15"));
+    QSettings other(storeFilePath(), QSettings::IniFormat);
+    other.setValue(QStringLiteral("setting/Pomkucnt"), QStringLiteral("0"));
+    other.sync();
+    reloadStore();
+    writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("15"));
+    EXPECT_EQ(readFromDisk(QStringLiteral("Pomkucnt")), QStringLiteral("15"));
+}
+
+TEST_F(SettingsStoreTest, WriteFailureIsReportedAndTheValueWrittenLater)
+{
+    QStringList reported;
+    setStoreWriteFailureHandler([&reported](const QString &path) { reported << path; });
+    writeSetting(QStringLiteral("Aname1"), QStringLiteral("one"));
+    ASSERT_TRUE(lastStoreWriteSucceeded());
+    {
+        const FileSizeLimit full;
+        writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("12345"));
+        EXPECT_FALSE(lastStoreWriteSucceeded());
+        WriteBatch batch;
+        writeSetting(QStringLiteral("ItemFlag"), QStringLiteral("12"));
+        writeSetting(QStringLiteral("ZapoBottom"), QStringLiteral("9000"));
+        EXPECT_FALSE(batch.commit()) << "a failed batch must say so";
+    }
+    EXPECT_EQ(reported, QStringList({storeFilePath(), storeFilePath()}));
+    // What was on the disk is intact, and this program still reads its own values.
+    EXPECT_EQ(readFromDisk(QStringLiteral("Aname1")), QStringLiteral("one"));
+    EXPECT_EQ(readFromDisk(QStringLiteral("Pomkucnt")), QStringLiteral("<absent>"));
+    EXPECT_EQ(readSetting(QStringLiteral("Pomkucnt")), QStringLiteral("12345"));
+
+    // The next write, with room again, takes everything that was left behind.
+    writeSetting(QStringLiteral("Aname1"), QStringLiteral("two"));
+    EXPECT_TRUE(lastStoreWriteSucceeded());
+    EXPECT_EQ(readFromDisk(QStringLiteral("Aname1")), QStringLiteral("two"));
+    EXPECT_EQ(readFromDisk(QStringLiteral("Pomkucnt")), QStringLiteral("12345"));
+    EXPECT_EQ(readFromDisk(QStringLiteral("ItemFlag")), QStringLiteral("12"));
+    EXPECT_EQ(readFromDisk(QStringLiteral("ZapoBottom")), QStringLiteral("9000"));
+    EXPECT_EQ(reported.size(), 2);
+    setStoreWriteFailureHandler(nullptr);
 }
 
 TEST_F(SettingsStoreTest, NumericFormsFallBackWhenTheTextDoesNotConvert)

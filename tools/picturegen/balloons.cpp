@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QList>
 #include <QPainter>
 
 namespace picturegen {
@@ -36,13 +37,42 @@ QPainterPath balloonShape(QSize size)
 
 bool loadBalloonFont()
 {
+    // Misaki Gothic: a Japanese face drawn on an 8 x 8 pixel grid (7 x 7 of ink), so kanji and
+    // kana stay legible in balloons a few dozen pixels wide.
     const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"));
+        QStringLiteral("/usr/share/fonts/truetype/misaki/misaki_gothic.ttf"));
     if (id < 0)
         return false;
     balloonFamily = QFontDatabase::applicationFontFamilies(id).value(0);
     return !balloonFamily.isEmpty();
 }
+
+namespace {
+
+// One line of lettering as whole pixels: the font's own dots, no smoothing, cut to its ink.
+QImage letterLine(const QString &text)
+{
+    QFont font(balloonFamily);
+    font.setPixelSize(8);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    const QFontMetrics metrics(font);
+    QImage canvas(metrics.horizontalAdvance(text) + 4, metrics.height() + 4, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(2, 2 + metrics.ascent(), text);
+    p.end();
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) >= 128)
+                ink |= QRect(x, y, 1, 1);
+    return canvas.copy(ink);
+}
+
+} // namespace
 
 QImage drawWordBalloon(QSize size, const QStringList &lines)
 {
@@ -53,35 +83,27 @@ QImage drawWordBalloon(QSize size, const QStringList &lines)
     p.end();
     QImage balloon = finishFigure(layer, Outline::Ink);
 
-    // The words: black, hinted, centred in the body in one or two lines.
-    const int bodyW = size.width() - 3;
-    QFont font(balloonFamily);
-    font.setPixelSize(10);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    // Long lines are set a little tighter so they keep clear of the outline.
-    auto widest = [&](const QFont &f) {
-        int w = 0;
-        for (const auto &line : lines)
-            w = std::max(w, QFontMetrics(f).horizontalAdvance(line));
-        return w;
-    };
-    for (qreal spacing = 0; widest(font) > bodyW - 6 && spacing > -1.01; spacing -= 0.25)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    QFontMetrics metrics(font);
-    const int bodyH = size.height() - (size.height() > 24 ? 5 : 4);
-    const int lineHeight = 11;
-    const int top = (bodyH - lineHeight * int(lines.size())) / 2;
-    p.begin(&balloon);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    for (int i = 0; i < lines.size(); ++i) {
-        const int width = metrics.horizontalAdvance(lines[i]);
-        const int x = (bodyW - width + 1) / 2;
-        const QRect box(x, top + i * lineHeight, width + 2, lineHeight);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    // The words: black dots centred on the body's white, lines two pixels apart. Their place
+    // is whole pixels, so what the font drew is what the balloon shows.
+    QList<QImage> inked;
+    int blockHeight = 0;
+    for (const QString &line : lines) {
+        inked << letterLine(line);
+        blockHeight += inked.last().height();
     }
-    p.end();
+    constexpr int kLineGap = 2;
+    blockHeight += kLineGap * int(lines.size() - 1);
+    const int bodyW = size.width() - 3;
+    const int bodyH = size.height() - (size.height() > 24 ? 5 : 4);
+    int y = (bodyH - blockHeight + 1) / 2;
+    for (const QImage &line : inked) {
+        const int x = (bodyW - line.width() + 1) / 2;
+        for (int ly = 0; ly < line.height(); ++ly)
+            for (int lx = 0; lx < line.width(); ++lx)
+                if (qAlpha(line.pixel(lx, ly)) >= 128)
+                    balloon.setPixel(x + lx, y + ly, qRgb(0, 0, 0));
+        y += line.height() + kLineGap;
+    }
     return balloon;
 }
 

@@ -7,7 +7,7 @@
 namespace picturegen {
 
 // Makes the Japanese font of the balloons available to the painter; false when the font
-// file (from Debian's fonts-ipafont-gothic) is missing.
+// file (from Debian's fonts-misaki) is missing.
 bool loadBalloonFont();
 
 // A white speech balloon with a tail at the lower right and the words drawn in.

@@ -194,18 +194,19 @@ void drawFace(QPainter &p, QPoint faceOrigin, HeadTurn turn, Face face)
         }, key);
         break;
     case Face::Yawn:
-        drawPixels(p, o + QPoint(0, 5), {
+        // Lids drooping shut and a tall round mouth: drowsy, not squeezed.
+        drawPixels(p, o + QPoint(0, 4), {
             "................",
-            ".KK..........KK.",
-            "...KK......KK...",
-            ".....K....K.....",
-            "...KK......KK...",
-            ".KK..........KK.",
             "................",
-            "bb............bb",
-            "......KKKK......",
+            "................",
+            "................",
+            ".KKKKK....KKKKK.",
+            "..kkk......kkk..",
+            "................",
+            "................",
+            "bb.....KK.....bb",
+            "......KmmK......",
             ".....KmmmmK.....",
-            ".....KmttmK.....",
             ".....KmttmK.....",
             "......KKKK......",
         }, key);

@@ -63,7 +63,7 @@ int main(int argc, char **argv)
         sheetPath = args.at(sheetArg + 1);
 
     if (!picturegen::loadBalloonFont()) {
-        std::fprintf(stderr, "picturegen: the IPA P Gothic font is missing (scripts/setup-deps installs it)\n");
+        std::fprintf(stderr, "picturegen: the Misaki Gothic font is missing (scripts/setup-deps installs it)\n");
         return 1;
     }
     const QList<picturegen::Picture> set = picturegen::buildPictureSet();

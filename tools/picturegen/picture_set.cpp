@@ -18,10 +18,11 @@ QString zapo2(int n) { return QStringLiteral("pictures/pic_zapo2_%1.png").arg(n)
 
 QImage mouthSpot()
 {
-    // Opens the closed mouth of the eating frames by a pixel row: the chewing motion.
+    // Drops the closed mouth of the eating frames open by a pixel, red inside: the chewing
+    // motion, seen at a glance as the two alternate.
     QImage spot(3, 2, QImage::Format_RGB32);
-    const QRgb k = ink::line.rgb(), m = ink::mouth.rgb(), s = ink::skin.rgb();
-    const QRgb rows[2][3] = {{k, m, k}, {s, k, s}};
+    const QRgb k = ink::line.rgb(), m = ink::mouth.rgb();
+    const QRgb rows[2][3] = {{m, m, m}, {k, k, k}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             spot.setPixel(x, y, rows[y][x]);
