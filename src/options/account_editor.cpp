@@ -58,11 +58,12 @@ void AccountEditor::buildControls()
                               QStringLiteral("好きな名前を付けてくれよな、省略すると「ﾕｰｻﾞｰ名@ﾒｰﾙｻｰﾊﾞ」になるぜ"),
                               {960, 120, 2955, 270});
     makeLabel(this, QStringLiteral("Label6_0"), QStringLiteral("ﾒｰﾙｻｰﾊﾞ:"), {0, 480, 900, 195});
+    // The server box gives up 300 twips so that the port box holds five digits.
     Hostname = makeTextBox(this, QStringLiteral("Hostname"), QStringLiteral("ﾒｰﾙｻｰﾊﾞの名前を入れるんだぞ"),
-                           {960, 480, 2955, 270});
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ﾎﾟｰﾄ番号:"), {3960, 480, 780, 195});
+                           {960, 480, 2655, 270});
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ﾎﾟｰﾄ番号:"), {3660, 480, 780, 195});
     Portbox = makeTextBox(this, QStringLiteral("Portbox"), QStringLiteral("通常は110のままでいいぜ"),
-                          {4800, 480, 555, 270});
+                          {4500, 480, 855, 270});
     Portbox->setText(QStringLiteral("110"));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ﾕｰｻﾞｰ名:"), {0, 840, 900, 195});
     UserName = makeTextBox(this, QStringLiteral("UserName"), QStringLiteral("ﾕｰｻﾞｰ名(ｱｶｳﾝﾄ)を入れてくれよな"),

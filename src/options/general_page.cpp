@@ -50,6 +50,8 @@ void GeneralPage::buildTopControls()
                           QStringLiteral("チェックするとWindowsの終了時に自動的に終了するぞ"), {2880, 720});
     option[8] = makeCheck(this, QStringLiteral("option8"), QStringLiteral("ログ表示ボタン有効"),
                           QStringLiteral("ポップアップに「ログ表示」ボタンを表示するぞ"), {2880, 960});
+    AutoStart = makeCheck(this, QStringLiteral("AutoStart"), QStringLiteral("ログイン時に起動"),
+                          QStringLiteral("ログインすると自動的に俺が起動するぜ"), {2880, 1200});
 
     const QString mailerTip = QStringLiteral("直接入力するか、→の参照ボタンでﾒｰﾗｰを選べるぜ");
     const int rowTop[3] = {0, 3960, 4320};
