@@ -98,6 +98,8 @@ void AccountEditor::buildControls()
     Wavbox = makeTextBox(frame2, QStringLiteral("Wavbox"),
                          QStringLiteral("直接入力するか、→の参照ボタンでWAVファイルを選べるぜ"), {120, 840, 4680, 270});
     Command3 = makeBrowseButton(frame2, QStringLiteral("Command3"), {4920, 840, 255, 255});
+    keepBelowCaption(frame1);
+    keepBelowCaption(frame2);
 
     Check1 = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("ﾁｪｯｸする"),
                        QStringLiteral("ここにチェックを入れないとメールのチェックをしないぜ"), {120, 2880});

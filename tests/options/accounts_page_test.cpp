@@ -399,12 +399,9 @@ TEST_F(AccountsPageTest, EditorControlsHaveTheirTextsTipsAndPlaces)
             text = e->text();
         EXPECT_EQ(text, QString::fromUtf8(row.text)) << row.name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.tip)) << row.name;
-        EXPECT_EQ(control->pos(), QPoint(platform::twipsToPixelsX(row.at.left), platform::twipsToPixelsY(row.at.top)))
-            << row.name;
+        EXPECT_EQ(control->pos(), placedAt(control, row.at.left, row.at.top)) << row.name;
         if (row.at.width > 0) {
-            EXPECT_EQ(control->size(),
-                      QSize(platform::twipsToPixelsX(row.at.width), platform::twipsToPixelsY(row.at.height)))
-                << row.name;
+            EXPECT_EQ(control->size(), sizedAt(control, row.at.width, row.at.height)) << row.name;
         }
     }
     // Initial values of a new account.

@@ -164,12 +164,9 @@ TEST_F(OptionWindowTest, EveryControlHasItsTextTooltipAndPlace)
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.tip)) << row.name;
         if (row.at.left < 0)
             continue;
-        const QPoint topLeft(platform::twipsToPixelsX(row.at.left), platform::twipsToPixelsY(row.at.top));
-        EXPECT_EQ(control->pos(), topLeft) << row.name;
+        EXPECT_EQ(control->pos(), placedAt(control, row.at.left, row.at.top)) << row.name;
         if (row.at.width > 0) {
-            EXPECT_EQ(control->size(),
-                      QSize(platform::twipsToPixelsX(row.at.width), platform::twipsToPixelsY(row.at.height)))
-                << row.name;
+            EXPECT_EQ(control->size(), sizedAt(control, row.at.width, row.at.height)) << row.name;
         }
     }
     EXPECT_EQ(w->general->cmb_Key[0]->width(), platform::twipsToPixelsX(1785));
