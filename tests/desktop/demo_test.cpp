@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -130,7 +131,8 @@ TEST(DemoTest, RunsAsAnOrdinaryUserShowsNewMailAndEndsWithPomku)
     command << QStringLiteral("env") << QStringLiteral("-i") << QStringLiteral("PATH=/usr/bin:/bin:/usr/sbin:/sbin")
             << QStringLiteral("HOME=") + home << QStringLiteral("TMPDIR=") + tmp
             << QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY") << QStringLiteral("LANG=C.UTF-8")
-            << QStringLiteral("POMKU_BIN=") + bin << QStringLiteral("POMKU_DEMO_INTERVAL=3");
+            << QStringLiteral("POMKU_BIN=") + bin << QStringLiteral("POMKU_DEMO_FIRST=10")
+            << QStringLiteral("POMKU_DEMO_INTERVAL=2");
     if (!xauthority.isEmpty())
         command << QStringLiteral("XAUTHORITY=") + xauthority;
     command << QStringLiteral("bash") << bin + QStringLiteral("/demo");
@@ -139,6 +141,16 @@ TEST(DemoTest, RunsAsAnOrdinaryUserShowsNewMailAndEndsWithPomku)
     demo.setProcessChannelMode(QProcess::MergedChannels);
     demo.start(command.takeFirst(), command);
     ASSERT_TRUE(demo.waitForStarted());
+    // A test that fails half-way still ends the demo (its own signal path) and its server.
+    const auto cleanUp = qScopeGuard([&demo, uid] {
+        if (demo.state() != QProcess::NotRunning) {
+            ::kill(pid_t(demo.processId()), SIGTERM);
+            if (!demo.waitForFinished(20000))
+                demo.kill();
+        }
+        for (const ProcessInfo &p : dovecotProcessesOf(uid))
+            ::kill(p.pid, SIGKILL);
+    });
     auto output = [&demo] {
         demo.waitForReadyRead(10);
         return demo.readAll().toStdString();
@@ -172,10 +184,10 @@ TEST(DemoTest, RunsAsAnOrdinaryUserShowsNewMailAndEndsWithPomku)
         return QDir(maildir + QStringLiteral("/new")).entryList(QDir::Files).size()
             + QDir(maildir + QStringLiteral("/cur")).entryList(QDir::Files).size();
     };
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(40000);
     while (messages() < 6 && !deadline.hasExpired())
         QThread::msleep(200);
-    EXPECT_GE(messages(), 6) << "4 at the start (one of them junk, maybe removed) and a new one every 3 s";
+    EXPECT_GE(messages(), 6) << "4 at the start (the junk one removed) and a new one every 2 s after 10 s";
     screenshot(QStringLiteral("demo"));
 
     // Ending pomku (a signal runs its shutdown) ends the demo, its Dovecot and its folder.
