@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -17,14 +19,42 @@ bool platformOnCommandLine(int argc, char **argv)
     return false;
 }
 
+// The probe's connection stays open until the program ends: when it is the display's only
+// client, closing it would make the X server reset just as the application connects, and that
+// connection would fail.
 bool xDisplayAnswers()
 {
-    int screen = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
-    const bool ok = connection && xcb_connection_has_error(connection) == 0;
-    if (connection)
+    struct Probe {
+        std::string display;
+        xcb_connection_t *connection = nullptr;
+        ~Probe()
+        {
+            if (connection)
+                xcb_disconnect(connection);
+        }
+    };
+    static Probe probe;
+    const char *display = std::getenv("DISPLAY");
+    const std::string name = display ? display : "";
+    if (probe.connection && probe.display == name && xcb_connection_has_error(probe.connection) == 0)
+        return true;
+    if (probe.connection)
+        xcb_disconnect(probe.connection);
+    probe.display = name;
+    probe.connection = nullptr;
+    // A server that is resetting (its last client has just gone) refuses for a moment.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            ::usleep(100 * 1000);
+        int screen = 0;
+        xcb_connection_t *connection = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(connection) == 0) {
+            probe.connection = connection;
+            return true;
+        }
         xcb_disconnect(connection);
-    return ok;
+    }
+    return false;
 }
 
 } // namespace
