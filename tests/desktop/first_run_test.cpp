@@ -88,6 +88,10 @@ protected:
         typeText(QStringLiteral("10995"));
         clickIn(account, centreOf(960, 840, 1515, 270)); // UserName
         typeText(QStringLiteral("taro"));
+        const QString shots = qEnvironmentVariable("POMKU_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(shots);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     shots + QStringLiteral("/first_run_account_editor.png")});
         clickIn(account, centreOf(3600, 2880, 855, 255)); // OK
     }
 
