@@ -1,8 +1,17 @@
-// A check of a real Dovecot mailbox of 1,000 messages, from checkmail to the end of the check,
-// beside the floor: the same commands (USER, PASS, STAT, 1,000 x "TOP n 5", QUIT) sent by a
-// minimal blocking client. Target: the engine within 1.5 times the floor. The same check over
-// POP3S (TLS from the start, certificate verified) beside the plain one: target 1.3 times. Also
-// the peak memory of a check that lists 10,000 messages.
+// The engine against a real Dovecot on loopback, side by side with the floor: a minimal blocking
+// client sending USER, PASS, STAT, one "TOP n 5" per message and QUIT, each waited for.
+//
+//   BM_Check1000: a mailbox of 1,000 messages with Japanese senders and subjects. Per round:
+//     the floor's full TOP series, the engine's first (full) check, one new message delivered,
+//     the engine's next (incremental) check. Targets: full under 0.8x the floor, incremental
+//     under 0.2x.
+//   BM_Check1000Delay20ms: the same through a proxy that adds 20 ms to every round trip.
+//     Target: the engine's full check at least 10x faster than the floor.
+//   BM_Retr20MB: RETR of one 20 MB message, engine retrieve run against the floor's RETR.
+//     Targets: within 2x the floor; the process's peak memory during the run under 3x the message.
+//   BM_TlsOverPlain1000, BM_TlsFloorOverPlainFloor1000: the same check over POP3S (TLS from the
+//     start, certificate verified) beside the plain one, engine and floor: target 1.3 times.
+//   BM_EngineCheck10000Memory: the heap a check that lists 10,000 messages leaves in use.
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_pop3_check
 
@@ -11,6 +20,7 @@
 #include "settings/settings_store.h"
 
 #include "blocking_pop3_client.h"
+#include "delay_proxy.h"
 #include "dovecot_server.h"
 #include "mail_builder.h"
 #include "test_certificates.h"
@@ -31,13 +41,15 @@
 
 namespace {
 
-// The list window and the mascot reduced to what tells the end of a check.
+constexpr qint64 kHugeSize = 20 * 1024 * 1024;
+
+// The list window and the mascot reduced to what tells the end of a check or a retrieve run.
 class EndHost : public pop3::EngineHost {
 public:
     QString caption() const override { return m_caption; }
     void setCaption(const QString &text) override { m_caption = text; }
     void FillMailList() override {}
-    void ClearMarks() override {}
+    void ClearMarks() override { ++clears; }
     void SetListHeader() override {}
     void clearMailList() override {}
     void setRetrBtEnabled(bool) override {}
@@ -51,14 +63,39 @@ public:
     void returnMascotToBase() override { ++ends; }
     void mascotAfterTimeup() override {}
     int ends = 0;
+    int clears = 0;
 
 private:
     QString m_caption;
 };
 
+QList<QByteArray> japaneseMails(int n, int from)
+{
+    static const QString names[] = {QStringLiteral("山田太郎"), QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
+    static const QString subjects[] = {QStringLiteral("会議のお知らせ"), QStringLiteral("請求書の件"),
+                                       QStringLiteral("明日の予定について")};
+    QList<QByteArray> mails;
+    for (int i = from; i < from + n; ++i)
+        mails.append(testsupport::rawMail(testsupport::jisWord(names[i % 3]) + " <u" + QByteArray::number(i) + "@example.jp>",
+                                          testsupport::jisWord(subjects[i % 3] + QString::number(i)),
+                                          "line one\nline two\nline three\nline four\nline five\nline six\n"));
+    return mails;
+}
+
+QByteArray hugeMail()
+{
+    const QByteArray line = QByteArray(76, 'a') + "\n";
+    QByteArray body;
+    body.reserve(kHugeSize + line.size());
+    while (body.size() < kHugeSize)
+        body += line;
+    return testsupport::rawMail("big@example.jp", "Huge", body);
+}
+
 struct World {
     QTemporaryDir home;
     testsupport::DovecotServer dovecot;
+    int delivered = 1000;
     bool ok = false;
 };
 
@@ -73,8 +110,10 @@ World &world()
         qputenv("XDG_DATA_HOME", QFile::encodeName(w->home.path() + QStringLiteral("/data")));
         w->dovecot.addUser("alice", "secret");
         w->dovecot.addUser("big", "secret");
-        w->dovecot.deliver("alice", testsupport::numberedMails(1000));
+        w->dovecot.addUser("huge", "secret");
+        w->dovecot.deliver("alice", japaneseMails(1000, 1));
         w->dovecot.deliver("big", testsupport::numberedMails(10000));
+        w->dovecot.deliver("huge", {hugeMail()});
         // TLS offered beside plain text, so both checks meet the same server and mailbox.
         const testsupport::TestCertificates &certs = testsupport::TestCertificates::instance();
         if (!certs.ok())
@@ -83,7 +122,7 @@ World &world()
         w->ok = certs.ok() && w->dovecot.start();
         if (!w->ok)
             std::fprintf(stderr, "Dovecot: %s\n", qPrintable(w->dovecot.error()));
-        for (const char *user : {"alice", "big"}) {
+        for (const char *user : {"alice", "big", "huge"}) {
             // Dovecot indexes a new maildir at its first session: not part of any figure.
             testsupport::BlockingPop3Client warm;
             w->ok = w->ok && warm.connectTo(w->dovecot.port()) && warm.login(user, "secret");
@@ -93,12 +132,12 @@ World &world()
     return *g_world;
 }
 
-void storeAccount(const QByteArray &user, qint16 tls = 0)
+void storeAccount(const QByteArray &user, quint16 port, qint16 tls = 0)
 {
     settings::Account a = settings::clearadata();
     a.Aname = QStringLiteral("Bench");
     a.Hname = QStringLiteral("127.0.0.1");
-    a.Portno = qint16(tls == 1 ? world().dovecot.tlsPort() : world().dovecot.port());
+    a.Portno = qint16(port);
     a.Tls = tls;
     a.Uname = QString::fromLatin1(user);
     a.Passw = QStringLiteral("secret");
@@ -120,29 +159,45 @@ struct EngineRig {
         return socket;
     }
 
-    EngineRig() { engine.options.accountno = 1; }
-
-    // One whole check with a fresh table, so every message is fetched with TOP. The one-second
-    // step to the next account is fired as soon as the connection is closed: it is the design's
-    // pacing between accounts, not the engine's work.
-    void check()
+    EngineRig()
     {
+        engine.options.accountno = 1;
         table.create(1);
-        const int ends = host.ends;
-        engine.checkmail(1);
-        while (host.ends == ends) {
-            if (engine.logontimer.isEnabled() && !engine.socket().isOpen())
-                engine.logontimer.fire();
-            else
+    }
+
+    // Runs the event loop until `done`; the one-second step to the next account is fired as
+    // soon as the connection is closed: it is the design's pacing between accounts, not work.
+    void until(const std::function<bool()> &done)
+    {
+        while (!done()) {
+            bool fired = false;
+            for (platform::Timer *t : {&engine.logontimer, &engine.retrtimer})
+                if (t->isEnabled() && !engine.socket().isOpen()) {
+                    t->fire();
+                    fired = true;
+                }
+            if (!fired)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
     }
-
-    bool listed(int count) const
+    // One whole check; with `fresh` every message is fetched with TOP.
+    void check(bool fresh)
     {
-        return table.check(1).mailCount == count
-            && table.entry(count, 1).subjectText == QStringLiteral("Message %1").arg(count);
+        if (fresh)
+            table.create(1);
+        const int ends = host.ends;
+        engine.checkmail(1);
+        until([&] { return host.ends > ends; });
     }
+    void retrieveFirst()
+    {
+        table.entry(1, 1).junkMark = -1;
+        table.entry(1, 1).bodyText.clear();
+        const int clears = host.clears;
+        engine.startRetrieve();
+        until([&] { return host.clears > clears; });
+    }
+    int listed() const { return table.check(1).mailCount; }
 };
 
 long kib(const char *field)
@@ -156,27 +211,20 @@ long kib(const char *field)
     return 0;
 }
 
-void BM_EngineCheck1000(benchmark::State &state)
+// Starts a new peak for VmHWM.
+void resetPeak()
 {
-    if (!world().ok) {
-        state.SkipWithError("no Dovecot");
-        return;
-    }
-    storeAccount("alice");
-    EngineRig rig;
-    for (auto _ : state)
-        rig.check();
-    if (!rig.listed(1000))
-        state.SkipWithError("the check did not list the mailbox");
-    state.SetItemsProcessed(state.iterations() * 1000);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 // The floor: USER, PASS, STAT, one "TOP n 5" per message, QUIT, each waited for.
-qint64 floorCheck()
+qint64 floorCheck(quint16 port)
 {
     qint64 bytes = 0;
     testsupport::BlockingPop3Client client;
-    client.connectTo(world().dovecot.port());
+    client.connectTo(port);
     client.login("alice", "secret");
     const int count = client.stat().first;
     for (int n = 1; n <= count; ++n)
@@ -185,45 +233,106 @@ qint64 floorCheck()
     return bytes;
 }
 
-void BM_BlockingFloor1000(benchmark::State &state)
+double msSince(const QElapsedTimer &clock)
 {
-    if (!world().ok) {
-        state.SkipWithError("no Dovecot");
-        return;
-    }
-    qint64 bytes = 0;
-    for (auto _ : state)
-        bytes += floorCheck();
-    benchmark::DoNotOptimize(bytes);
-    state.SetItemsProcessed(state.iterations() * 1000);
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// Engine and floor in turns, so both meet the same load on a shared machine: the ratio is
-// the figure the target is about.
-void BM_EngineOverFloor1000(benchmark::State &state)
+// Floor, full and incremental check in turns, so all meet the same load on a shared machine.
+void sideBySide(benchmark::State &state, quint16 port)
 {
-    if (!world().ok) {
-        state.SkipWithError("no Dovecot");
-        return;
-    }
-    storeAccount("alice");
+    storeAccount("alice", port);
     EngineRig rig;
-    double engineMs = 0;
-    double floorMs = 0;
+    double floorMs = 0, fullMs = 0, incrementalMs = 0;
     qint64 bytes = 0;
+    int tops = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        rig.check();
-        engineMs += double(clock.nsecsElapsed()) / 1e6;
+        bytes += floorCheck(port);
+        floorMs += msSince(clock);
+
         clock.restart();
-        bytes += floorCheck();
-        floorMs += double(clock.nsecsElapsed()) / 1e6;
+        rig.check(true);
+        fullMs += msSince(clock);
+        const int full = rig.listed();
+
+        world().dovecot.deliver("alice", japaneseMails(1, ++world().delivered));
+        clock.restart();
+        rig.check(false);
+        incrementalMs += msSince(clock);
+        tops += rig.engine.checkConversation().topsSent;
+        if (rig.listed() != full + 1 || !rig.dialogs.shown.isEmpty())
+            state.SkipWithError("the checks did not list the mailbox");
     }
     benchmark::DoNotOptimize(bytes);
-    state.counters["engine_ms"] = engineMs / double(state.iterations());
-    state.counters["floor_ms"] = floorMs / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floorMs / n;
+    state.counters["full_ms"] = fullMs / n;
+    state.counters["incremental_ms"] = incrementalMs / n;
+    state.counters["full_over_floor"] = fullMs / floorMs;
+    state.counters["incremental_over_floor"] = incrementalMs / floorMs;
+    state.counters["incremental_tops"] = double(tops) / n;
+}
+
+void BM_Check1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    sideBySide(state, world().dovecot.port());
+}
+
+void BM_Check1000Delay20ms(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    testsupport::DelayProxy proxy(world().dovecot.port(), std::chrono::milliseconds(20));
+    sideBySide(state, proxy.port());
+}
+
+void BM_Retr20MB(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    const quint16 port = world().dovecot.port();
+    storeAccount("huge", port);
+    EngineRig rig;
+    rig.check(true);
+    double floorMs = 0, engineMs = 0, peakOverMessage = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            testsupport::BlockingPop3Client client;
+            client.connectTo(port);
+            client.login("huge", "secret");
+            benchmark::DoNotOptimize(client.multiLine("RETR 1").size());
+            client.command("QUIT");
+        }
+        floorMs += msSince(clock);
+
+        rig.table.entry(1, 1).bodyText = QString();
+        malloc_trim(0);
+        const long before = kib("VmRSS:");
+        resetPeak();
+        clock.restart();
+        rig.retrieveFirst();
+        engineMs += msSince(clock);
+        peakOverMessage = qMax(peakOverMessage, double(kib("VmHWM:") - before) * 1024 / double(kHugeSize));
+        if (rig.table.entry(1, 1).bodyText.size() < kHugeSize)
+            state.SkipWithError("the body was not retrieved");
+    }
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floorMs / n;
+    state.counters["engine_ms"] = engineMs / n;
     state.counters["engine_over_floor"] = engineMs / floorMs;
+    state.counters["peak_over_message"] = peakOverMessage;
 }
 
 // The floor over POP3S: the same commands through a blocking QSslSocket. Against the plain
@@ -256,7 +365,7 @@ qint64 tlsFloorCheck()
     for (int n = 1; n <= count; ++n)
         bytes += reply("TOP " + QByteArray::number(n) + " 5", "\r\n.\r\n").size();
     reply("QUIT", "\r\n");
-    return count == 1000 ? bytes : -1;
+    return count >= 1000 ? bytes : -1;
 }
 
 void BM_TlsFloorOverPlainFloor1000(benchmark::State &state)
@@ -271,11 +380,11 @@ void BM_TlsFloorOverPlainFloor1000(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        bytes += floorCheck();
-        plainMs += double(clock.nsecsElapsed()) / 1e6;
+        bytes += floorCheck(world().dovecot.port());
+        plainMs += msSince(clock);
         clock.restart();
         const qint64 tlsBytes = tlsFloorCheck();
-        tlsMs += double(clock.nsecsElapsed()) / 1e6;
+        tlsMs += msSince(clock);
         if (tlsBytes < 0)
             state.SkipWithError("the POP3S floor failed");
         bytes += tlsBytes;
@@ -286,7 +395,7 @@ void BM_TlsFloorOverPlainFloor1000(benchmark::State &state)
     state.counters["tls_over_plain"] = tlsMs / plainMs;
 }
 
-// The same check over POP3S and in plain text, in turns: the ratio is the cost of TLS.
+// The same full check over POP3S and in plain text, in turns: the ratio is the cost of TLS.
 void BM_TlsOverPlain1000(benchmark::State &state)
 {
     if (!world().ok) {
@@ -298,17 +407,17 @@ void BM_TlsOverPlain1000(benchmark::State &state)
     double tlsMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
-        storeAccount("alice", 0);
+        storeAccount("alice", world().dovecot.port(), 0);
         clock.start();
-        rig.check();
-        plainMs += double(clock.nsecsElapsed()) / 1e6;
-        if (!rig.listed(1000))
+        rig.check(true);
+        plainMs += msSince(clock);
+        if (rig.listed() < 1000)
             state.SkipWithError("the plain check did not list the mailbox");
-        storeAccount("alice", 1);
+        storeAccount("alice", world().dovecot.tlsPort(), 1);
         clock.restart();
-        rig.check();
-        tlsMs += double(clock.nsecsElapsed()) / 1e6;
-        if (!rig.listed(1000))
+        rig.check(true);
+        tlsMs += msSince(clock);
+        if (rig.listed() < 1000)
             state.SkipWithError("the POP3S check did not list the mailbox");
     }
     state.counters["plain_ms"] = plainMs / double(state.iterations());
@@ -322,35 +431,31 @@ double heapInUseMiB()
     return double(info.uordblks + info.hblkhd) / (1024 * 1024);
 }
 
-// Memory of a check that lists 10,000 messages: the heap it leaves in use (the table and the
-// engine) and the process's peak resident size. Run it alone for a clean peak:
-//   bench_pop3_check --benchmark_filter=10000
 void BM_EngineCheck10000Memory(benchmark::State &state)
 {
     if (!world().ok) {
         state.SkipWithError("no Dovecot");
         return;
     }
-    storeAccount("big");
+    storeAccount("big", world().dovecot.port());
     double heapGrowth = 0;
     for (auto _ : state) {
         const double before = heapInUseMiB();
         EngineRig rig;
-        rig.check();
+        rig.check(true);
         heapGrowth = heapInUseMiB() - before;
-        if (!rig.listed(10000))
+        if (rig.listed() != 10000)
             state.SkipWithError("the check did not list the mailbox");
     }
     state.counters["heap_in_use_MiB"] = heapGrowth;
-    state.counters["process_peak_rss_MiB"] = double(kib("VmHWM:")) / 1024;
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 
-BENCHMARK(BM_EngineCheck1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_BlockingFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_EngineOverFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
-BENCHMARK(BM_TlsOverPlain1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
-BENCHMARK(BM_TlsFloorOverPlainFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
+BENCHMARK(BM_Check1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_Check1000Delay20ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Retr20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TlsOverPlain1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_TlsFloorOverPlainFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_EngineCheck10000Memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,49 +1,108 @@
 #include "filter/junk_log.h"
 
 #include "platform/codepage.h"
+#include "settings/account.h"
 #include "settings/list_files.h"
 #include "settings/settings_store.h"
 
 #include <QFile>
+
+#include <memory>
+#include <unistd.h>
 
 namespace filter {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-} // namespace
-
-QString junkLogBlock(const pop3::MailTable &table, const std::function<QString(int account)> &accountName,
-                     const QDateTime &now)
+// Written to the disk itself, not only handed to the system: a deletion follows.
+bool durable(QFile &file)
 {
-    QString block = now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QLatin1Char(' ') + QString(45, QLatin1Char('-'))
-                    + kCrLf;
-    for (int a = 1; a <= table.accountCount(); ++a) {
-        const int listed = qMin<int>(table.check(a).mailCount, table.capacity());
-        QString lines;
-        for (int m = 1; m <= listed; ++m) {
-            const pop3::MailEntry &e = table.entry(m, a);
-            if (!e.junkMark)
-                continue;
-            lines += QStringLiteral("From:") + e.fromText + kCrLf;
-            lines += QStringLiteral("Subject:") + e.subjectText + kCrLf;
-            lines += kCrLf;
-        }
-        if (!lines.isEmpty())
-            block += QLatin1Char('[') + accountName(a) + QLatin1Char(']') + kCrLf + lines;
-    }
-    return block;
+    return file.flush() && ::fsync(file.handle()) == 0;
 }
 
-bool appendJunkLog(const QString &block)
+} // namespace
+
+JunkLogFile::JunkLogFile(QString path, std::function<QString(int account)> accountName, QDateTime runStart)
+    : m_path(std::move(path)), m_accountName(std::move(accountName)), m_runStart(std::move(runStart))
+{
+}
+
+std::unique_ptr<JunkLogFile> JunkLogFile::forAlchemyRun()
 {
     settings::dataFolderPath(); // creates the folder on first use
-    QFile log(settings::dataFilePath(settings::kJunkLogFileName));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+    return std::make_unique<JunkLogFile>(
+        settings::dataFilePath(settings::kJunkLogFileName),
+        [](int account) { return settings::loadadata(account).Aname; }, QDateTime::currentDateTime());
+}
+
+bool JunkLogFile::record(int account, const QList<pop3::DeletedMessage> &messages)
+{
+    m_pending = messages;
+    return writeBlock(account, messages);
+}
+
+bool JunkLogFile::writeBlock(int account, const QList<pop3::DeletedMessage> &messages)
+{
+    QString block;
+    if (!m_dateLineWritten)
+        block = m_runStart.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QLatin1Char(' ')
+                + QString(45, QLatin1Char('-')) + kCrLf;
+    block += QLatin1Char('[') + m_accountName(account) + QLatin1Char(']') + kCrLf;
+    for (const pop3::DeletedMessage &m : messages)
+        block += QStringLiteral("From:") + m.fromText + kCrLf + QStringLiteral("Subject:") + m.subjectText + kCrLf + kCrLf;
+
+    QFile log(m_path);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_sizeBefore = -1;
         return false;
+    }
+    m_sizeBefore = log.size();
     const QByteArray bytes = platform::toAnsi(block);
-    const bool written = log.write(bytes) == bytes.size();
-    return log.flush() && written;
+    if (log.write(bytes) == bytes.size() && durable(log))
+        return true;
+    log.close();
+    cutBack();
+    m_sizeBefore = -1;
+    return false;
+}
+
+bool JunkLogFile::confirm(int account, const QList<bool> &deleted)
+{
+    if (m_sizeBefore < 0)
+        return false;
+    if (!deleted.contains(false)) {
+        m_dateLineWritten = true; // the block stays as written
+        m_sizeBefore = -1;
+        return true;
+    }
+    QList<pop3::DeletedMessage> kept;
+    for (qsizetype i = 0; i < m_pending.size() && i < deleted.size(); ++i)
+        if (deleted[i])
+            kept.append(m_pending[i]);
+    if (!cutBack())
+        return false;
+    m_sizeBefore = -1;
+    if (kept.isEmpty())
+        return true;
+    if (!writeBlock(account, kept))
+        return false;
+    m_dateLineWritten = true;
+    m_sizeBefore = -1;
+    return true;
+}
+
+void JunkLogFile::withdraw(int)
+{
+    if (m_sizeBefore >= 0)
+        cutBack();
+    m_sizeBefore = -1;
+}
+
+bool JunkLogFile::cutBack()
+{
+    QFile log(m_path);
+    return log.open(QIODevice::ReadWrite) && log.resize(m_sizeBefore) && durable(log);
 }
 
 } // namespace filter

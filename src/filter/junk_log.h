@@ -1,22 +1,42 @@
 #pragma once
-// The junk log "ゴミメール.txt": appended to, never truncated, code page 932 and CR LF.
+// The junk log "ゴミメール.txt": code page 932, CR LF, appended to and never cut below what it
+// held before a run. A delete run writes each account's block before the server is asked to
+// delete anything, and keeps of it only what the server confirmed.
 
-#include "pop3/mail_table.h"
+#include "pop3/deletion_log.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace filter {
 
-// One run's block: the date line, then per account with marked listed messages its name in
-// brackets and "From:"/"Subject:" with an empty line for each marked message.
-QString junkLogBlock(const pop3::MailTable &table, const std::function<QString(int account)> &accountName,
-                     const QDateTime &now);
+// One delete run's log. The run's first block starts with the date line; each account's
+// block is its name in brackets, then "From:", "Subject:" and an empty line per message.
+class JunkLogFile : public pop3::DeletionLog {
+public:
+    JunkLogFile(QString path, std::function<QString(int account)> accountName, QDateTime runStart);
+    // The junk log in the data folder, named accounts as stored, the run starting now.
+    static std::unique_ptr<JunkLogFile> forAlchemyRun();
 
-// Appends the block to the log in the data folder; false when the file could not be written.
-bool appendJunkLog(const QString &block);
+    bool record(int account, const QList<pop3::DeletedMessage> &messages) override;
+    bool confirm(int account, const QList<bool> &deleted) override;
+    void withdraw(int account) override;
+
+private:
+    // Appends the block of these messages and makes it durable; the file is cut back to its
+    // size before on failure.
+    bool writeBlock(int account, const QList<pop3::DeletedMessage> &messages);
+    bool cutBack();
+
+    QString m_path;
+    std::function<QString(int)> m_accountName;
+    QDateTime m_runStart;
+    bool m_dateLineWritten = false;       // a block of this run is in the file for good
+    qint64 m_sizeBefore = -1;             // the file's size before the pending block
+    QList<pop3::DeletedMessage> m_pending; // the pending block's messages
+};
 
 } // namespace filter

@@ -3,9 +3,12 @@
 // and the timers of the check cycle. The program wires the real engine; tests a double.
 
 #include "platform/timer.h"
+#include "pop3/deletion_log.h"
 #include "pop3/mail_table.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace settings {
 struct CheckerOptions;
@@ -21,8 +24,9 @@ public:
 
     // checkmail(1): a check asked for by the user or by time; checkmail(0): the re-check.
     virtual void checkmail(int mode) = 0;
-    virtual void subReset() = 0;
-    virtual void deleNext() = 0;
+    // The delete run of the marked messages (subReset, then deleNext). With a log (the
+    // alchemy's junk log) each account's entries are written before its deletions.
+    virtual void deleteMarked(std::unique_ptr<pop3::DeletionLog> log) = 0;
     // The retrieve run of the marked messages (RetrBt).
     virtual void retrieveMarked() = 0;
 

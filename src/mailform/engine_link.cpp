@@ -102,14 +102,9 @@ void EngineLink::checkmail(int mode)
     m_engine->checkmail(qint16(mode));
 }
 
-void EngineLink::subReset()
+void EngineLink::deleteMarked(std::unique_ptr<pop3::DeletionLog> log)
 {
-    m_engine->subReset();
-}
-
-void EngineLink::deleNext()
-{
-    m_engine->deleNext();
+    m_engine->startDeleteRun(std::move(log));
 }
 
 void EngineLink::retrieveMarked()

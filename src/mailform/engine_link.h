@@ -49,8 +49,7 @@ public:
     // CheckCycle
     pop3::MailTable &mailTable() override { return m_table; }
     void checkmail(int mode) override;
-    void subReset() override;
-    void deleNext() override;
+    void deleteMarked(std::unique_ptr<pop3::DeletionLog> log) override;
     void retrieveMarked() override;
     int newMailCount() const override;
     int prevMailCount() const override;

@@ -124,7 +124,6 @@ private:
     void ShowMail(int account, int message);
     // The table entry a message row (1..) shows; null when the account no longer lists it.
     pop3::MailEntry *listedEntry(int row);
-    void appendJunkLog();
     void startTimer1();
     void recreateMailTable(int accounts);
     // The design's outer window size in twips, from the inner size.

@@ -4,9 +4,6 @@
 #include "filter/alchemy_run.h"
 #include "filter/junk_log.h"
 #include "filter/junk_rules.h"
-#include "settings/account.h"
-
-#include <QDateTime>
 
 namespace mailform {
 
@@ -31,18 +28,10 @@ void MailForm::DoAlchemy()
         return;
     }
     setBusyPointer(true);
-    appendJunkLog();
-    m_engine->subReset();
-    m_engine->deleNext();
+    // The junk goes to the log account by account, before its deletion, and stays there only
+    // for what the server deleted.
+    m_engine->deleteMarked(filter::JunkLogFile::forAlchemyRun());
     m_mascot->startAlchemyGesture(0);
-}
-
-void MailForm::appendJunkLog()
-{
-    const QString block = filter::junkLogBlock(
-        m_engine->mailTable(), [](int account) { return settings::loadadata(account).Aname; },
-        QDateTime::currentDateTime());
-    filter::appendJunkLog(block);
 }
 
 void MailForm::AlcBtClick()
@@ -66,8 +55,7 @@ void MailForm::DelBtClick()
         return;
     setBusyPointer(true);
     m_mascot->stopTimers();
-    m_engine->subReset();
-    m_engine->deleNext();
+    m_engine->deleteMarked(nullptr); // writes nothing to the junk log
     m_mascot->startAlchemyGesture(1);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 const QString kAppCaption = QStringLiteral("ポムク LAN");
 
-QString mailCountCaption(qint16 newMailCount)
+QString mailCountCaption(qint32 newMailCount)
 {
     return QString::number(newMailCount) + QStringLiteral("通のメールが届いてるぜ!");
 }
@@ -75,12 +75,20 @@ CheckEngine::CheckEngine(MailTable &table, EngineHost &engineHost, platform::Dia
 
 CheckEngine::~CheckEngine()
 {
-    m_socket->close();
+    closeConnection();
 }
 
 QString CheckEngine::accountName(int n) const
 {
     return settings::readSetting(settings::numberedKey(QStringLiteral("Aname"), n), QString());
+}
+
+void CheckEngine::startDeleteRun(std::unique_ptr<DeletionLog> log)
+{
+    subReset();
+    m_deletionLog = std::move(log);
+    goneCount = 0;
+    deleNext();
 }
 
 void CheckEngine::checkmail(qint16 mode)
@@ -99,8 +107,12 @@ void CheckEngine::subReset()
 {
     Timer1.start();
     subDisConn();
+    // The conversation cut short here never gets its QUIT confirmed: the next connection would
+    // close it anyway, and a delete run's log must be settled before that run is forgotten.
+    closeConnection();
     // A run that this one interrupts must not resume from a step timer already under way.
     stopDrivers();
+    m_deletionLog.reset();
     newMailCount = 0;
     curAcct = 0;
     sockLog.clear();
@@ -150,11 +162,13 @@ void CheckEngine::endOfCheck()
     host.setDelBtEnabled(false);
     host.setMailBoxEnabled(true);
     host.ClearMarks();
+    // After a delete run the caption also says which marked messages had gone meanwhile.
+    const QString note = recheckAfterDelete ? goneNote() : QString();
     if (newMailCount != 0) {
         host.FillMailList();
-        host.setCaption(mailCountCaption(newMailCount));
+        host.setCaption(mailCountCaption(newMailCount) + note);
     } else {
-        host.setCaption(kAppCaption);
+        host.setCaption(kAppCaption + note);
         host.clearMailList();
     }
     if (anyNewMail()) {
@@ -169,8 +183,18 @@ void CheckEngine::endOfCheck()
 
 void CheckEngine::restartTimeup()
 {
+    // Called for each command sent and each whole reply, never for a mere byte: a reply that
+    // trickles in still has to be complete within "Timeupval" minutes of its command.
     timeuptimer.stop();
     timeuptimer.start();
+    timeupCount = 1;
+}
+
+QString CheckEngine::goneNote() const
+{
+    if (goneCount == 0)
+        return QString();
+    return QStringLiteral(" (%1通はもうサーバに無かったので飛ばしたぜ)").arg(goneCount);
 }
 
 void CheckEngine::checktimerTick()
@@ -194,12 +218,9 @@ void CheckEngine::timeuptimerTick()
         return;
     }
     timeuptimer.stop();
-    if (popState != PopState::QuitSent) {
-        pendingCmd.clear();
-        popState = PopState::QuitSent;
-        subSend(QStringLiteral("QUIT\r\n"));
-        platform::yieldOnce();
-    }
+    if (popState != PopState::QuitSent)
+        subDisConn();
+    timeuptimer.stop();
     if (sockMode != SockMode::Check)
         host.setCaption(newMailCount != 0 ? mailCountCaption(newMailCount) : kAppCaption);
     timeupCount = 1;
@@ -258,30 +279,6 @@ bool CheckEngine::mailboxAsListed(const StatReply &stat) const
         return false;
     const AccountCheckData &data = mailTable.check(curAcct);
     return stat.count == data.mailCount && stat.size == data.mailSize;
-}
-
-void CheckEngine::clearRcvBuf()
-{
-    rcvBuf.clear();
-    rcvBytes.clear();
-    m_rcvScanned = 0;
-}
-
-bool CheckEngine::rcvBufComplete(bool acceptLfDotCr)
-{
-    // Only the text that arrived since the last look can complete the response: replace its
-    // NULs and search for the terminator from the last four characters before it on.
-    const qsizetype from = qMin(m_rcvScanned, rcvBuf.size());
-    if (rcvBuf.indexOf(QChar(0), from) >= 0) {
-        QString tail = rcvBuf.mid(from);
-        tail.replace(QChar(0), QStringLiteral("\r\n"));
-        rcvBuf.truncate(from);
-        rcvBuf += tail;
-    }
-    const qsizetype start = qMax<qsizetype>(0, from - 4);
-    m_rcvScanned = rcvBuf.size();
-    return rcvBuf.indexOf(QLatin1String("\r\n.\r\n"), start) >= 0
-        || (acceptLfDotCr && rcvBuf.indexOf(QLatin1String("\n.\r"), start) >= 0);
 }
 
 } // namespace pop3

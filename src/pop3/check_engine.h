@@ -4,28 +4,33 @@
 // UI thread, driven by socket notifications and timer ticks; the engine yields to the event
 // loop where the design does, so ticks and notifications may run re-entrantly there.
 //
-// The flow of one reply: PopSocket::notified -> onSockNotify (restartTimeup, Tag) ->
-// receiveStep (one receive of at most 4096 bytes) -> PopLogin::reply() while logging in (up to
-// PASS, with STLS and the TLS handshake where the account asks for them), then the
-// conversation's reply() -> subSend of the next command, or subListSet / subListSet2 into
-// mailTable.
+// The flow of one reply: PopSocket::notified -> onSockNotify (Tag) -> receiveStep (one
+// receive) -> ReplyReader frames the bytes into whole replies -> each reply, with the command
+// it answers, to the conversation's reply() -> the next commands, or subListSet /
+// subListSet2. The time-up runs from each command: a reply must be complete within
+// "Timeupval" minutes, however its bytes trickle.
 
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "pop3/check_conversation.h"
 #include "pop3/delete_conversation.h"
+#include "pop3/deletion_log.h"
 #include "pop3/engine_host.h"
 #include "pop3/mail_table.h"
+#include "pop3/mailbox_listing.h"
 #include "pop3/pop_login.h"
 #include "pop3/pop_socket.h"
 #include "pop3/pop_state.h"
+#include "pop3/reply_reader.h"
 #include "pop3/retrieve_conversation.h"
 #include "pop3/stat_reply.h"
 #include "settings/account.h"
 
 #include <QObject>
 #include <QString>
+
+#include <QQueue>
 
 #include <memory>
 
@@ -64,15 +69,31 @@ public:
     // Retrieve and delete runs.
     void startRetrieve(); // the click of RetrBt
     void retrNext();
+    // A delete run of the marked messages; with a log, each account's entries are written to it
+    // before its first DELE and kept only for what the server confirmed.
+    void startDeleteRun(std::unique_ptr<DeletionLog> log);
     void deleNext();
 
     // Socket layer.
     void logon(qint16 mode);
-    void subSend(const QString &rstrCommand);
+    // One command line (without CR LF) whose reply `sent` describes: logged, queued and sent.
+    void subSend(const QString &line, SentCommand sent);
+    // Queues without sending (a batch of pipelined commands); flushCommands sends them.
+    void queueCommand(const QString &line, SentCommand sent);
+    void flushCommands();
     void subDisConn();
     void ShowErrMsg(const QString &text);
+    // A failure the user must hear of whatever "Option3value" says (the junk log unwritable).
+    void tellUser(const QString &text);
     // The teardown after the reply to QUIT: box idle, socket closed, driver timer started.
     void teardown();
+    // After the "+OK" to QUIT: the conversation's results stand once the server has closed the
+    // connection without another byte. A reply too many (a server that does not dot-stuff let
+    // a message's text pass for one) shows up here instead of being matched to a later command.
+    void awaitClose();
+    // The error end of the socket itself (a reset, a close, replies out of step): the
+    // connection is closed without QUIT and the conversation's error end runs.
+    void connectionLost(const QString &text);
     // The error end shared by the conversations: the text shown, QUIT, the driver timer.
     // False when the run moved on to another connection while the box was open.
     bool errorEnd(const QString &text, platform::Timer &driverTimer);
@@ -91,8 +112,8 @@ public:
 
     // State shared with the list window, the filter and the mascot.
     qint16 curAcct = 0;
-    qint16 newMailCount = 0;
-    qint16 prevMailCount = 0;
+    qint32 newMailCount = 0;
+    qint32 prevMailCount = 0;
     bool recheckAfterDelete = false;
     qint32 junkCounter = 0; // removed junk messages, 0..99999 ("Pomkucnt")
     QString sockLog;
@@ -106,15 +127,16 @@ public:
     SockMode sockMode = SockMode::Check;
     SockTag sockTag = SockTag::SockIdle;
     PopState popState = PopState::Greeting;
-    QString pendingCmd; // "TOP", "RETR" or empty
-    QString rcvBuf;
-    QByteArray rcvBytes; // the same reply as the server sent it, for TOP and RETR
-    qint16 curMno = 0;
+    Capabilities capabilities; // of the current connection, from CAPA
+    qint32 goneCount = 0;      // marked messages of this run no longer on the server
 
     MailTable &mailTable;
     EngineHost &host;
     PopSocket &socket() { return *m_socket; }
     CheckConversation &checkConversation() { return m_check; }
+    DeletionLog *deletionLog() { return m_deletionLog.get(); }
+    // Commands sent whose replies have not come yet.
+    qsizetype repliesAwaited() const { return m_sent.size(); }
 
     int accountCount() const { return options.accountno; }
     QString accountName(int n) const; // "Aname" + n as stored
@@ -122,17 +144,17 @@ public:
     // True while the current account's mailbox is what the list shows: the table still holds
     // the account, and STAT gives the count and size of its last changed check.
     bool mailboxAsListed(const StatReply &stat) const;
-
-    // Empties rcvBuf before a multi-line command (and restarts its terminator scan).
-    void clearRcvBuf();
-    // True once rcvBuf holds the whole multi-line response; looks only at the new tail.
-    bool rcvBufComplete(bool acceptLfDotCr);
+    // The caption's word on marked messages that were skipped because they had gone.
+    QString goneNote() const;
 
 private:
     friend class PopLogin;
 
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
+    void deliverReplies(quint64 connection);
+    // The current conversation ends without its QUIT confirmed: it forgets what was pending.
+    void abandonConversation();
     void endOfCheck();
     void closeConnection();
     void connectFailed(const QString &text);
@@ -145,9 +167,14 @@ private:
 
     platform::Dialogs &m_dialogs;
     std::unique_ptr<PopSocket> m_socket;
-    platform::AnsiStreamDecoder m_decoder;
+    ReplyReader m_reader;
+    QQueue<SentCommand> m_sent; // the commands whose replies are awaited, in order
+    QByteArray m_outbox;        // command bytes the socket has not taken yet
+    QByteArray m_receiveBuffer;
+    bool m_live = false;        // a conversation runs and has not had its QUIT confirmed
+    bool m_awaitingClose = false; // QUIT confirmed; the server's close is awaited
+    std::unique_ptr<DeletionLog> m_deletionLog;
     quint64 m_connection = 0; // counts logons; a stale notification finds it changed
-    qsizetype m_rcvScanned = 0;
     PopLogin m_login;
     CheckConversation m_check;
     RetrieveConversation m_retrieve;

@@ -1,22 +1,18 @@
-// The delete run: the driver deleNext and the conversation:
-//   the logon (PopLogin) up to PASS; at the +OK to USER curMno = first marked message
-//   PassSent      +OK  -> STAT               StatSent
-//   StatSent      +OK  -> mailbox as listed: DELE curMno; changed: error end
-//   DeleSent      +OK  -> DELE curMno        DeleSent, or LastDeleSent for the last one
-//   LastDeleSent  +OK  -> QUIT               QuitSent   (the server deletes on QUIT)
-//   QuitSent      +OK  -> teardown; deltimer moves on to the next account
-//   any           -ERR -> error end
+// The delete run: the driver deleNext and the conversation after the marked messages are
+// located (marked_conversation.cpp):
+//   located   -> their log entries written and made durable (else: nothing deleted, QUIT)
+//   DELE      -> the next DELEs; after a refusal none; when all are answered, QUIT
+//   QUIT +OK  -> the log keeps what the server deleted, the counter grows by it; teardown
+//   cut short -> without QUIT (so the server deletes nothing) and the entries withdrawn
 
 #include "pop3/delete_conversation.h"
 
 #include "pop3/check_engine.h"
-#include "pop3/stat_reply.h"
 
 namespace pop3 {
 namespace {
 
 constexpr qint32 kJunkCounterMax = 99999;
-const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -32,11 +28,7 @@ void CheckEngine::deleNext()
             return;
         }
         ++curAcct;
-        int count = 0;
-        for (int m = 1; m <= mailTable.capacity(); ++m)
-            count += DeleteConversation::wanted(*this, m) ? 1 : 0;
-        junkCounter = static_cast<qint32>(qMin<qint64>(qint64(junkCounter) + count, kJunkCounterMax));
-        if (count == 0)
+        if (m_delete.wantedRows().isEmpty())
             continue;
         host.setCaption(QStringLiteral("ポムク LAN -メール削除中:") + accountName(curAcct) + QLatin1Char('-'));
         host.setDelBtEnabled(false);
@@ -50,97 +42,138 @@ void CheckEngine::deleNext()
     }
 }
 
-bool DeleteConversation::wanted(const CheckEngine &engine, int mno)
+void CheckEngine::tellUser(const QString &text)
 {
-    return engine.mailTable.contains(mno, engine.curAcct) && engine.mailTable.entry(mno, engine.curAcct).junkMark != 0;
+    platform::MessageRequest request;
+    request.text = text;
+    request.title = QStringLiteral("ポムク LAN");
+    request.icon = platform::MsgIcon::Critical;
+    request.buttons = platform::MsgButtons::Ok;
+    m_dialogs.message(request);
 }
 
-qint16 DeleteConversation::nextWanted(const CheckEngine &engine, int after)
+void DeleteConversation::begin()
 {
-    for (int m = after + 1; m <= engine.mailTable.capacity(); ++m)
-        if (wanted(engine, m))
-            return static_cast<qint16>(m);
-    return 0;
+    MarkedConversation::begin();
+    m_deleted.clear();
+    m_next = 0;
+    m_replied = 0;
+    m_stopped = false;
+    m_deleting = false;
+    m_recorded = false;
+    m_error.clear();
 }
 
-void DeleteConversation::reply(const QString &c)
+bool DeleteConversation::wanted(const MailEntry &entry) const
 {
-    const QString h = c.left(4).toUpper();
-    if (h.contains(QLatin1String("+OK")))
-        positiveReply(c);
-    else if (h.contains(QLatin1String("-ERR")))
-        errorEnd(c.mid(4));
+    return entry.junkMark != 0;
 }
 
-void DeleteConversation::userAccepted()
+QString DeleteConversation::changedText() const
 {
-    e.curMno = nextWanted(e, 0);
+    return QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ");
 }
 
-void DeleteConversation::errorEnd(const QString &text)
+platform::Timer &DeleteConversation::driverTimer()
 {
-    if (e.errorEnd(text, e.deltimer))
-        e.host.setCaption(QStringLiteral("ポムク LAN"));
+    return e.deltimer;
 }
 
-void DeleteConversation::positiveReply(const QString &c)
+void DeleteConversation::act()
 {
-    e.socket().select(SockEvent::Read);
-    e.sockTag = SockTag::SockSending;
-    QString command;
-    switch (e.popState) {
-    case PopState::PassSent:
-        command = QStringLiteral("STAT");
-        e.popState = PopState::StatSent;
-        break;
-    case PopState::StatSent: {
-        // Deleting by number is only safe while the numbers name what the user marked.
-        const std::optional<StatReply> stat = parseStat(c);
-        if (!stat) {
-            errorEnd(c);
-            return;
-        }
-        if (!e.mailboxAsListed(*stat)) {
-            errorEnd(QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ"));
-            return;
-        }
-        if (e.curMno == 0) {
-            command = QStringLiteral("QUIT");
-            e.popState = PopState::QuitSent;
-            break;
-        }
-        command = deleCommand();
-        break;
-    }
-    case PopState::DeleSent:
-        command = deleCommand();
-        break;
-    case PopState::LastDeleSent:
-        command = QStringLiteral("QUIT");
-        e.popState = PopState::QuitSent;
-        break;
-    case PopState::QuitSent:
-        e.teardown();
+    if (m_targets.isEmpty()) {
+        quit();
         return;
-    default:
-        command = QStringLiteral("NOOP");
-        break;
     }
-    e.subSend(command + kCrLf);
-    e.sockTag = SockTag::SockReceiving;
+    if (DeletionLog *log = e.deletionLog()) {
+        QList<DeletedMessage> messages;
+        for (const Target &t : m_targets) {
+            const MailEntry &entry = e.mailTable.entry(t.row, e.curAcct);
+            messages.append(DeletedMessage{entry.fromText, entry.subjectText});
+        }
+        // No message leaves the server unless its entry is safely in the log first.
+        if (!log->record(e.curAcct, messages)) {
+            m_targets.clear();
+            quit();
+            e.tellUser(QStringLiteral("ゴミメールの記録が書けなかったので削除をやめたぜ"));
+            return;
+        }
+        m_recorded = true;
+    }
+    m_deleted = QList<bool>(m_targets.size(), false);
+    m_deleting = true;
+    sendMore();
 }
 
-QString DeleteConversation::deleCommand()
+void DeleteConversation::sendMore()
 {
-    const QString command = QStringLiteral("DELE ") + QString::number(e.curMno);
-    const qint16 next = nextWanted(e, e.curMno);
-    if (next != 0) {
-        e.curMno = next;
-        e.popState = PopState::DeleSent;
-    } else {
-        e.popState = PopState::LastDeleSent;
+    e.popState = PopState::DeleSent;
+    const qsizetype window = commandWindow(e.capabilities.pipelining);
+    if (!timeToRefill(m_next - m_replied, int(window)))
+        return;
+    while (!m_stopped && m_next - m_replied < window && m_next < m_targets.size()) {
+        const Target &t = m_targets[m_next++];
+        e.queueCommand(QStringLiteral("DELE %1").arg(t.n), SentCommand{Cmd::Dele, t.n});
     }
-    return command;
+    if (m_next > m_replied) {
+        e.flushCommands();
+        return;
+    }
+    // Still deleting while QUIT is handed over: should the line go down right then, the
+    // server deletes nothing and the entries are withdrawn.
+    quit();
+    m_deleting = false;
+}
+
+void DeleteConversation::ownReply(const SentCommand &sent, Reply &reply)
+{
+    if (sent.cmd == Cmd::Quit) {
+        quitReply(reply);
+        return;
+    }
+    if (sent.cmd != Cmd::Dele || m_replied >= m_deleted.size())
+        return;
+    if (reply.ok) {
+        m_deleted[m_replied] = true;
+    } else if (!m_stopped) {
+        m_stopped = true;
+        m_error = statusText(reply).mid(4);
+    }
+    ++m_replied;
+    sendMore();
+}
+
+void DeleteConversation::quitReply(const Reply &reply)
+{
+    const qsizetype deleted = reply.ok ? m_deleted.count(true) : 0;
+    if (reply.ok) {
+        if (m_recorded && !e.deletionLog()->confirm(e.curAcct, m_deleted))
+            e.tellUser(QStringLiteral("ゴミメールの記録を直せなかったぜ。消えていないメールも書いてあるかもしれないぜ"));
+    } else {
+        // "-ERR" to QUIT: some deletions may have been made, which ones is not said. The
+        // entries stay (a deleted message must never go unlogged); nothing is counted.
+        if (m_error.isEmpty())
+            m_error = statusText(reply).mid(4);
+    }
+    m_recorded = false;
+    e.junkCounter = static_cast<qint32>(qMin<qint64>(qint64(e.junkCounter) + deleted, kJunkCounterMax));
+    const QString error = m_error;
+    e.teardown();
+    if (!error.isEmpty()) {
+        e.host.setCaption(QStringLiteral("ポムク LAN"));
+        e.ShowErrMsg(error);
+    }
+}
+
+void DeleteConversation::abandoned()
+{
+    // Cut short before QUIT was sent: the server deletes nothing, so nothing stays logged.
+    // After QUIT without its answer the outcome is unknown: the entries stay, as a deleted
+    // message must never go unlogged; nothing is counted.
+    if (m_recorded && m_deleting)
+        e.deletionLog()->withdraw(e.curAcct);
+    m_recorded = false;
+    m_deleting = false;
 }
 
 } // namespace pop3

@@ -1,5 +1,5 @@
-// The socket layer of the engine: logon, subSend, subDisConn, the notification dispatch with
-// the box's Tag, the receive step, the teardown and the error boxes.
+// The socket layer of the engine: logon, the commands and their replies, subDisConn, the
+// notification dispatch with the box's Tag, the receive step, the teardown and the error boxes.
 
 #include "pop3/check_engine.h"
 
@@ -10,8 +10,12 @@
 namespace pop3 {
 namespace {
 
-constexpr qint64 kReceiveSize = 4096;
+// One receive per notification; a long response arrives as a series of them.
+constexpr qint64 kReceiveSize = 65536;
 const QString kZeroText = QStringLiteral("(0)");
+const QString kPeerClosed = QStringLiteral("サーバが途中で接続を切ったぜ");
+const QString kOutOfStep = QStringLiteral("サーバの返事がおかしいので話をやめたぜ");
+const QString kTooLarge = QStringLiteral("サーバの返事が大きすぎるので話をやめたぜ");
 
 } // namespace
 
@@ -37,8 +41,11 @@ void CheckEngine::logon(qint16 mode)
     sockMode = static_cast<SockMode>(mode);
     sockTag = SockTag::SockIdle;
     popState = PopState::Greeting;
-    clearRcvBuf();
-    m_decoder.reset();
+    capabilities = Capabilities();
+    m_reader.reset();
+    m_sent.clear();
+    m_outbox.clear();
+    conversationOf(sockMode).begin();
     m_login.begin(account.Tls);
 
     QString error;
@@ -47,6 +54,9 @@ void CheckEngine::logon(qint16 mode)
     } else if (m_socket->create() != 0) {
         error = QStringLiteral("ｿｹｯﾄ生成ができませんでした");
     } else {
+        m_live = true;
+        m_sent.enqueue(SentCommand{Cmd::Greeting});
+        m_reader.expect(ReplyReader::Shape::Line);
         const ResolvedHost resolved = ResolveHost(account.Hname);
         if (resolved.code != 0) {
             connectFailed(SockErrText(resolved.code));
@@ -59,8 +69,6 @@ void CheckEngine::logon(qint16 mode)
         }
         sockTag = SockTag::SockConnecting;
         platform::yieldOnce();
-        if (connection == m_connection)
-            platform::yieldOnce();
         return;
     }
     ShowErrMsg(error);
@@ -78,46 +86,80 @@ void CheckEngine::connectFailed(const QString &text)
     conversationOf(sockMode).errorEnd(text);
 }
 
-void CheckEngine::subSend(const QString &rstrCommand)
+void CheckEngine::queueCommand(const QString &line, SentCommand sent)
 {
     if (options.Option8value != 0) {
-        if (rstrCommand.contains(QLatin1String("PASS")))
+        if (line.contains(QLatin1String("PASS")))
             sockLog += QStringLiteral("PASS ******************************\r\n");
         else
-            sockLog += rstrCommand + QStringLiteral("\r\n");
+            sockLog += line + QStringLiteral("\r\n\r\n");
     }
     if (!m_socket->isOpen())
         return;
-    const quint64 connection = m_connection;
-    m_socket->select(SockEvent::Write);
-    sockTag = SockTag::SockSending;
+    m_outbox += platform::toAnsi(line);
+    m_outbox += "\r\n";
+    m_sent.enqueue(sent);
+    m_reader.expect(replyShape(sent.cmd));
+}
+
+void CheckEngine::flushCommands()
+{
+    if (m_outbox.isEmpty() || !m_socket->isOpen())
+        return;
+    // Each command gives its reply the full time-up.
+    restartTimeup();
     int code = 0;
-    const qint64 sent = m_socket->send(platform::toAnsi(rstrCommand), &code);
-    platform::yieldOnce();
-    if (sent >= 0 || connection != m_connection)
+    const qint64 sent = m_socket->send(m_outbox, &code);
+    if (sent >= 0 || code == WSAEWOULDBLOCK) {
+        m_outbox.remove(0, qMax<qint64>(sent, 0));
+        if (!m_outbox.isEmpty()) {
+            // The socket buffer is full: the rest goes when it can take more.
+            m_socket->select(SockEvent::Write);
+            sockTag = SockTag::SockSending;
+        } else if (sockTag != SockTag::SockReceiving && sockTag != SockTag::SockConnecting) {
+            m_socket->select(SockEvent::Read);
+            sockTag = SockTag::SockReceiving;
+        }
         return;
-    closeConnection();
+    }
+    // A send that fails has lost the connection: its error end, at once.
     const QString text = SockErrText(code);
-    if (text.isEmpty() || text == kZeroText)
-        return;
-    ShowErrMsg(text);
-    if (connection == m_connection)
-        sockTag = SockTag::SockIdle;
+    connectionLost(text == kZeroText ? kPeerClosed : text);
+}
+
+void CheckEngine::subSend(const QString &line, SentCommand sent)
+{
+    queueCommand(line, sent);
+    flushCommands();
 }
 
 void CheckEngine::subDisConn()
 {
-    pendingCmd.clear();
     popState = PopState::QuitSent;
-    subSend(QStringLiteral("QUIT\r\n"));
+    if (m_live && !conversationOf(sockMode).quitWhenCutShort()) {
+        closeConnection();
+        return;
+    }
+    subSend(QStringLiteral("QUIT"), SentCommand{Cmd::Quit});
+    // The QUIT goes out before whatever the caller does next (often the next connection).
     platform::yieldOnce();
 }
 
 void CheckEngine::teardown()
 {
+    m_live = false;
     sockTag = SockTag::SockIdle;
     closeConnection();
     driverTimerOf(sockMode).start();
+}
+
+void CheckEngine::awaitClose()
+{
+    if (m_reader.pendingBytes() > 0) {
+        connectionLost(QString()); // more than was asked for: the replies were out of step
+        return;
+    }
+    m_awaitingClose = true;
 }
 
 bool CheckEngine::errorEnd(const QString &text, platform::Timer &driverTimer)
@@ -125,7 +167,6 @@ bool CheckEngine::errorEnd(const QString &text, platform::Timer &driverTimer)
     // Nothing of this conversation goes on while an error box is open.
     const quint64 connection = m_connection;
     sockTag = SockTag::SockIdle;
-    pendingCmd.clear();
     popState = PopState::QuitSent;
     ShowErrMsg(text);
     if (connection != m_connection)
@@ -135,14 +176,38 @@ bool CheckEngine::errorEnd(const QString &text, platform::Timer &driverTimer)
     return true;
 }
 
+void CheckEngine::connectionLost(const QString &text)
+{
+    closeConnection();
+    sockTag = SockTag::SockIdle;
+    if (popState == PopState::QuitSent) {
+        // Already on its way out (an error end or the time-up sent QUIT): nothing to report.
+        driverTimerOf(sockMode).start();
+        return;
+    }
+    conversationOf(sockMode).errorEnd(text);
+}
+
+void CheckEngine::abandonConversation()
+{
+    if (!m_live)
+        return;
+    m_live = false;
+    conversationOf(sockMode).abandoned();
+}
+
 void CheckEngine::closeConnection()
 {
+    m_awaitingClose = false;
+    abandonConversation();
     m_socket->close();
+    m_sent.clear();
+    m_outbox.clear();
+    m_reader.reset();
 }
 
 void CheckEngine::onSockNotify(SockEvent event, int code)
 {
-    restartTimeup();
     switch (sockTag) {
     case SockTag::SockIdle:
         return;
@@ -153,6 +218,7 @@ void CheckEngine::onSockNotify(SockEvent event, int code)
             return;
         }
         m_login.connected();
+        flushCommands();
         return;
     case SockTag::SockSecuring:
         if (event == SockEvent::Secured)
@@ -161,6 +227,7 @@ void CheckEngine::onSockNotify(SockEvent event, int code)
     case SockTag::SockSending:
         m_socket->select(SockEvent::Read);
         sockTag = SockTag::SockReceiving;
+        flushCommands();
         return;
     case SockTag::SockReceiving:
         // A send-ready notification that comes late still has to turn to reading, or the reply
@@ -177,29 +244,52 @@ void CheckEngine::onSockNotify(SockEvent event, int code)
 void CheckEngine::receiveStep()
 {
     const quint64 connection = m_connection;
-    platform::yieldOnce();
-    if (connection != m_connection || !m_socket->isOpen() || sockTag != SockTag::SockReceiving)
+    if (!m_socket->isOpen())
         return;
-    char buffer[kReceiveSize];
+    if (m_receiveBuffer.size() != kReceiveSize)
+        m_receiveBuffer.resize(kReceiveSize);
     int code = 0;
-    const qint64 n = m_socket->receive(buffer, kReceiveSize, &code);
-    QString chunk;
+    const qint64 n = m_socket->receive(m_receiveBuffer.data(), kReceiveSize, &code);
     if (n > 0) {
-        // A double-byte character split between two receives is held until the next one.
-        const QByteArray bytes(buffer, n);
-        chunk = m_decoder.decode(bytes);
-        rcvBuf += chunk;
-        // Headers and bodies are read in their own charsets, so their bytes are kept.
-        rcvBytes += bytes;
-    } else if (n < 0 && code != 0 && code != WSAEWOULDBLOCK) {
-        closeConnection();
-        sockTag = SockTag::SockIdle;
-        conversationOf(sockMode).errorEnd(SockErrText(code));
+        m_reader.feed(QByteArrayView(m_receiveBuffer.constData(), n));
+        deliverReplies(connection);
+    } else if (n == 0 && m_awaitingClose) {
+        m_awaitingClose = false;
+        m_live = false;
+        conversationOf(sockMode).closedCleanly();
+        teardown();
+    } else if (n == 0) {
+        // The server has closed: no reply can complete any more.
+        connectionLost(kPeerClosed);
+    } else if (code != 0 && code != WSAEWOULDBLOCK) {
+        connectionLost(SockErrText(code));
+    }
+}
+
+void CheckEngine::deliverReplies(quint64 connection)
+{
+    while (connection == m_connection && m_live && m_reader.hasReply()) {
+        Reply reply = m_reader.takeReply();
+        const SentCommand sent = m_sent.dequeue();
+        // The next reply has the full time-up again.
+        restartTimeup();
+        Conversation &conversation = conversationOf(sockMode);
+        if (!m_login.reply(sent, reply, conversation))
+            conversation.reply(sent, reply);
+    }
+    if (connection != m_connection || !m_live)
+        return;
+    switch (m_reader.fault()) {
+    case ReplyReader::Fault::None:
+        return;
+    case ReplyReader::Fault::TooLarge:
+        connectionLost(kTooLarge);
+        return;
+    case ReplyReader::Fault::NotAStatus:
+    case ReplyReader::Fault::Unasked:
+        connectionLost(kOutOfStep);
         return;
     }
-    Conversation &conversation = conversationOf(sockMode);
-    if (!m_login.reply(chunk, conversation))
-        conversation.reply(chunk);
 }
 
 } // namespace pop3

@@ -127,24 +127,6 @@ bool isIdentityEncoding(QByteArrayView cte)
     return cte.isEmpty() || cte == "7bit" || cte == "8bit" || cte == "binary";
 }
 
-// POP3 doubles a leading dot on every line; a transfer encoding must see the line as sent.
-QByteArray undotted(QByteArrayView content)
-{
-    QByteArray out;
-    out.reserve(content.size());
-    qsizetype line = 0;
-    while (line < content.size()) {
-        const qsizetype nl = content.indexOf('\n', line);
-        const qsizetype next = nl < 0 ? content.size() : nl + 1;
-        QByteArrayView l = content.sliced(line, next - line);
-        if (l.startsWith(".."))
-            l = l.sliced(1);
-        out += l;
-        line = next;
-    }
-    return out;
-}
-
 // True when the checker's classic cut of the response (cutParts) yields exactly the part
 // to show, so its text (JIS bodies above all) comes out as it always has: a plain-text part
 // taken as it is, alone or first in the message's multipart body, and the classic scan of
@@ -164,13 +146,16 @@ bool classicCutFits(const MimeMessage &mime, const MimePart &text, QByteArrayVie
 
 void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct)
 {
-    if (!table.contains(topNo, curAcct))
-        return;
+    if (table.contains(topNo, curAcct))
+        subListSet(table.entry(topNo, curAcct), response);
+}
+
+void subListSet(MailEntry &e, QByteArrayView response)
+{
     const HeaderBlock headers(response, messageStart(response));
     decode::HeaderText subject = decode::decodeHeaderText(headers.value("subject").value_or(QByteArray()), true);
     decode::HeaderText sender = decode::decodeHeaderText(headers.value("from").value_or(QByteArray()), false);
 
-    MailEntry &e = table.entry(topNo, curAcct);
     if (sender.text != e.fromText || subject.text != e.subjectText)
         e.bodyText.clear();
     e.hasAttach = QLatin1StringView(response).contains(QLatin1StringView("boundary="), Qt::CaseInsensitive) ? -1 : 0;
@@ -182,6 +167,12 @@ void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcc
 }
 
 void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
+{
+    if (table.contains(mno, curAcct))
+        subListSet2(table.entry(mno, curAcct), response);
+}
+
+void subListSet2(MailEntry &e, QByteArray &response)
 {
     const MimeMessage mime = parseMimeMessage(response);
     QStringList names;
@@ -216,8 +207,10 @@ void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
             body = decode::bodyText(QByteArrayView(response).sliced(blank + 4), {}, text->charset, false);
     } else {
         if (text) {
-            const QByteArray content = undotted(QByteArrayView(response).sliced(
-                text->contentBegin, text->contentEnd - text->contentBegin));
+            // The reply framing has taken the doubled leading dots away already.
+            const QByteArray content = QByteArrayView(response)
+                                           .sliced(text->contentBegin, text->contentEnd - text->contentBegin)
+                                           .toByteArray();
             body = decode::bodyText(content, text->transferEncoding, text->charset, text->type == "text/html");
         }
         if (!names.isEmpty()) {
@@ -230,9 +223,6 @@ void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
             body = kCrLf.toString();
     }
 
-    if (!table.contains(mno, curAcct))
-        return;
-    MailEntry &e = table.entry(mno, curAcct);
     e.bodyText = std::move(body);
     e.hasAttach = names.isEmpty() ? 0 : -1;
     e.attachNames = attachNamesText(names);

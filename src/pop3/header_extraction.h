@@ -22,12 +22,15 @@ inline constexpr int kAttachedBodyLimit = 5000;
 // subject changed, because another message now has this number. Numbers outside the table
 // are ignored.
 void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct);
+// The same into one entry (a row of a check not yet committed).
+void subListSet(MailEntry &e, QByteArrayView response);
 
 // `response` is a complete RETR response; it is shortened in place (attachments, and for
 // plain-text bodies taken as they are the first part's delimiter and headers, removed) so the log
 // records the shortened text. Writes body, attachment sign and attachment names of entry
 // (mno, curAcct).
 void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct);
+void subListSet2(MailEntry &e, QByteArray &response);
 
 // A response as the conversation log shows it: UTF-8 when it is valid UTF-8, else code
 // page 932, with ISO-2022-JP runs turned into their text.

@@ -38,6 +38,27 @@ void MailTable::growTo(int count)
     m_capacity = count;
 }
 
+void MailTable::setRows(int a, QVector<MailEntry> rows)
+{
+    if (!hasAccount(a))
+        return;
+    growTo(int(rows.size()));
+    for (int m = 1; m <= m_capacity; ++m)
+        entry(m, a) = m <= rows.size() ? std::move(rows[m - 1]) : MailEntry();
+}
+
+void MailTable::dropRows(int a)
+{
+    if (!hasAccount(a))
+        return;
+    for (int m = 1; m <= m_capacity; ++m)
+        entry(m, a) = MailEntry();
+    AccountCheckData &data = check(a);
+    data.mailCount = 0;
+    data.mailSize = -1;
+    data.seenCount = 0;
+}
+
 MailEntry &MailTable::entry(int m, int a)
 {
     Q_ASSERT(contains(m, a));

@@ -19,13 +19,16 @@ struct MailEntry {
     // Japanese that cannot be read, so the rules never take it for text without Japanese.
     bool fromUndecoded = false;
     bool subjectUndecoded = false;
+    QByteArray uid;        // the server's unique id (UIDL); empty when the server has none
+    qint64 octets = -1;    // the size LIST gave at the check; -1 unknown
 };
 
 // Per-account data of the check cycle.
+// Rows 1..mailCount always come from one complete check: a check that ends early leaves none.
 struct AccountCheckData {
-    qint16 mailCount = 0;   // messages of the last changed STAT; rows listed
-    qint32 mailSize = 0;    // octets of the last changed STAT
-    qint16 seenCount = 0;   // mailCount at the previous list fill (for the "N" mark)
+    qint32 mailCount = 0;   // messages of the last changed STAT; rows listed
+    qint64 mailSize = 0;    // octets of the last changed STAT; -1 after a check that ended early
+    qint32 seenCount = 0;   // rows already shown at the previous list fill (the rest get "N")
     bool hasNewMail = false;
 };
 
@@ -44,6 +47,13 @@ public:
     int capacity() const { return m_capacity; }
     // Grows the message dimension to `count`, keeping every entry; never shrinks.
     void growTo(int count);
+
+    // The rows of account a become `rows` (message 1 first), growing the table as needed; the
+    // slots after them are emptied.
+    void setRows(int a, QVector<MailEntry> rows);
+    // Account a lists nothing: every slot emptied, mailCount 0 and a size no STAT gives, so the
+    // next check reads the mailbox again.
+    void dropRows(int a);
 
     // m in 1..capacity(), a in 1..accountCount().
     MailEntry &entry(int m, int a);

@@ -7,16 +7,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool positive(const QString &c)
-{
-    return c.left(4).toUpper().contains(QLatin1String("+OK"));
-}
-
-bool negative(const QString &c)
-{
-    return c.left(4).toUpper().contains(QLatin1String("-ERR"));
-}
-
 } // namespace
 
 void PopLogin::begin(qint16 tls)
@@ -47,56 +37,54 @@ void PopLogin::secured(int code, Conversation &conversation)
     if (e.options.Option8value != 0)
         e.sockLog += QStringLiteral("TLS: ") + e.socket().tlsSession() + kCrLf;
     // Nothing received in plain text belongs to the secured conversation.
-    e.clearRcvBuf();
-    e.m_decoder.reset();
+    e.m_reader.reset();
+    e.m_sent.clear();
     if (m_security == Security::AfterGreeting) {
         sendUser();
         return;
     }
     e.popState = PopState::Greeting;
+    e.m_sent.enqueue(SentCommand{Cmd::Greeting});
+    e.m_reader.expect(ReplyReader::Shape::Line);
     e.socket().select(SockEvent::Read);
     e.sockTag = SockTag::SockReceiving;
 }
 
-bool PopLogin::reply(const QString &c, Conversation &conversation)
+bool PopLogin::reply(const SentCommand &sent, const Reply &reply, Conversation &conversation)
 {
-    switch (e.popState) {
-    case PopState::Greeting:
-        if (positive(c)) {
+    switch (sent.cmd) {
+    case Cmd::Greeting:
+        if (e.popState != PopState::Greeting)
+            return true; // the answer to QUIT of a time-up came first
+        if (!reply.ok) {
+            conversation.errorEnd(statusText(reply).mid(4));
+        } else {
             conversation.greeted();
             if (m_security == Security::AfterGreeting) {
                 e.popState = PopState::StlsSent;
-                m_stlsAnswer.clear();
-                sendCommand(QStringLiteral("STLS"));
+                e.subSend(QStringLiteral("STLS"), SentCommand{Cmd::Stls});
             } else {
                 sendUser();
             }
-        } else if (negative(c)) {
-            conversation.errorEnd(c.mid(4));
         }
         return true;
-    case PopState::StlsSent:
-        // The answer is judged as a whole line: a "+OK" split between two receives is no refusal.
-        m_stlsAnswer += c;
-        if (!m_stlsAnswer.contains(QLatin1Char('\n')) && m_stlsAnswer.size() < 512)
-            return true; // more to come, or the server has gone: the time-up ends it
-        if (!positive(m_stlsAnswer)) {
-            refuse(QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: ") + m_stlsAnswer.trimmed(), conversation);
+    case Cmd::Stls:
+        // The reply reader hands on the whole line: a "+OK" split between receives is no refusal.
+        if (!reply.ok) {
+            refuse(QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: ") + statusText(reply).trimmed(), conversation);
             return true;
         }
         e.popState = PopState::Securing;
         e.sockTag = SockTag::SockSecuring;
         startTls();
         return true;
-    case PopState::Securing:
-        return true;
-    case PopState::UserSent:
-        if (positive(c)) {
+    case Cmd::User:
+        if (!reply.ok) {
+            conversation.errorEnd(statusText(reply).mid(4));
+        } else {
             conversation.userAccepted();
             e.popState = PopState::PassSent;
-            sendCommand(QStringLiteral("PASS ") + e.account.Passw);
-        } else if (negative(c)) {
-            conversation.errorEnd(c.mid(4));
+            e.subSend(QStringLiteral("PASS ") + e.account.Passw, SentCommand{Cmd::Pass});
         }
         return true;
     default:
@@ -110,18 +98,10 @@ void PopLogin::startTls()
     e.socket().startTls({e.account.Hname.trimmed(), e.account.TlsPin.trimmed().toLower()});
 }
 
-void PopLogin::sendCommand(const QString &command)
-{
-    e.socket().select(SockEvent::Read);
-    e.sockTag = SockTag::SockSending;
-    e.subSend(command + kCrLf);
-    e.sockTag = SockTag::SockReceiving;
-}
-
 void PopLogin::sendUser()
 {
     e.popState = PopState::UserSent;
-    sendCommand(QStringLiteral("USER ") + e.account.Uname);
+    e.subSend(QStringLiteral("USER ") + e.account.Uname, SentCommand{Cmd::User});
 }
 
 void PopLogin::refuse(const QString &text, Conversation &conversation)

@@ -10,12 +10,13 @@
 // A failed handshake or a refused STLS closes the connection before anything else is sent:
 // once TLS is chosen nothing goes out in plain text but "STLS" itself.
 
+#include "pop3/conversation.h"
+
 #include <QString>
 
 namespace pop3 {
 
 class CheckEngine;
-class Conversation;
 
 class PopLogin {
 public:
@@ -27,20 +28,18 @@ public:
     void connected();
     // The end of a TLS handshake: 0 or kTlsFailed.
     void secured(int code, Conversation &conversation);
-    // A reply while logging in; false once the conversation's own steps have begun.
-    bool reply(const QString &c, Conversation &conversation);
+    // A reply while logging in (to the greeting, STLS or USER); false for the conversation's own.
+    bool reply(const SentCommand &sent, const Reply &reply, Conversation &conversation);
 
 private:
     enum class Security { None, FromStart, AfterGreeting };
 
     void startTls();
-    void sendCommand(const QString &command);
     void sendUser();
     void refuse(const QString &text, Conversation &conversation);
 
     CheckEngine &e;
     Security m_security = Security::None;
-    QString m_stlsAnswer; // the answer to STLS as received so far
 };
 
 } // namespace pop3

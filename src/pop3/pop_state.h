@@ -13,11 +13,13 @@ enum class PopState {
     Securing,     // the TLS handshake runs (from the start, or after STLS)
     UserSent,     // "USER " and the user name sent
     PassSent,     // "PASS " and the password sent
+    CapaSent,     // "CAPA" sent after the login
     StatSent,     // "STAT" sent (check; and the guard of retrieve and delete)
-    TopSent,      // a TOP sent; its response is collected in rcvBuf
-    RetrSent,     // a RETR sent; its response is collected in rcvBuf
-    DeleSent,     // a DELE sent that is not the account's last
-    LastDeleSent, // the account's last DELE sent
+    UidlSent,     // "UIDL" sent: the unique ids of the mailbox as it is now
+    ListSent,     // "LIST" sent: the sizes of the mailbox as it is now
+    TopSent,      // TOPs sent; their responses are awaited
+    RetrSent,     // RETRs sent; their responses are awaited
+    DeleSent,     // DELEs sent; their replies are awaited
     QuitSent,     // "QUIT" sent, by the conversation, by subDisConn or by the time-up
 };
 

@@ -1,21 +1,18 @@
-// The retrieve run: the click of RetrBt, the driver retrNext and the conversation:
-//   the logon (PopLogin) up to PASS; at the greeting's +OK curMno = first wanted message
-//   PassSent  +OK  -> STAT                StatSent
-//   StatSent  +OK  -> mailbox as listed: RETR curMno (RetrSent); changed: error end
-//   RetrSent  ...  -> collect; complete: subListSet2, then RETR next or QUIT
-//   QuitSent  +OK  -> teardown; retrtimer moves on to the next account
-//   any       -ERR -> error end
+// The retrieve run: the click of RetrBt, the driver retrNext and the conversation after the
+// marked messages are located (marked_conversation.cpp):
+//   RETR      -> the response kept; the next RETRs or, after the last, QUIT
+//   QUIT +OK  -> once the server has closed: subListSet2 of each response into its row;
+//                teardown; retrtimer moves on to the next account
+//   any -ERR  -> error end
 
 #include "pop3/retrieve_conversation.h"
 
 #include "pop3/check_engine.h"
 #include "pop3/header_extraction.h"
-#include "pop3/stat_reply.h"
 
 namespace pop3 {
 namespace {
 
-const QString kRetr = QStringLiteral("RETR");
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
@@ -28,6 +25,7 @@ void CheckEngine::startRetrieve()
     subDisConn();
     stopDrivers();
     curAcct = 0;
+    goneCount = 0;
     sockLog.clear();
     retrNext();
 }
@@ -39,13 +37,13 @@ void CheckEngine::retrNext()
         if (curAcct >= accountCount()) {
             closeConnection();
             host.ClearMarks();
-            host.setCaption(savedCaption);
+            host.setCaption(savedCaption + goneNote());
             host.setMailBoxEnabled(true);
             host.setBusyPointer(false);
             return;
         }
         ++curAcct;
-        if (RetrieveConversation::nextWanted(*this, 0) == 0)
+        if (m_retrieve.wantedRows().isEmpty())
             continue; // the account's Check flag is not consulted
         host.setCaption(QStringLiteral("ポムク LAN -メール取得中:") + accountName(curAcct) + QLatin1Char('-'));
         host.setRetrBtEnabled(false);
@@ -59,106 +57,83 @@ void CheckEngine::retrNext()
     }
 }
 
-bool RetrieveConversation::wanted(const CheckEngine &engine, int mno)
+void RetrieveConversation::begin()
 {
-    if (!engine.mailTable.contains(mno, engine.curAcct))
-        return false;
-    const MailEntry &entry = engine.mailTable.entry(mno, engine.curAcct);
+    MarkedConversation::begin();
+    m_next = 0;
+    m_replied = 0;
+    m_bodies.clear();
+}
+
+void RetrieveConversation::closedCleanly()
+{
+    for (auto &[row, response] : m_bodies) {
+        if (!e.mailTable.contains(row, e.curAcct))
+            continue;
+        subListSet2(e.mailTable.entry(row, e.curAcct), response);
+        if (e.options.Option8value != 0)
+            e.sockLog += responseLogText(response) + kCrLf; // the shortened response
+        response = QByteArray();
+    }
+    m_bodies.clear();
+}
+
+bool RetrieveConversation::wanted(const MailEntry &entry) const
+{
     return entry.junkMark != 0 && entry.bodyText.isEmpty();
 }
 
-qint16 RetrieveConversation::nextWanted(const CheckEngine &engine, int after)
+QString RetrieveConversation::changedText() const
 {
-    for (int m = after + 1; m <= engine.mailTable.capacity(); ++m)
-        if (wanted(engine, m))
-            return static_cast<qint16>(m);
-    return 0;
+    return QStringLiteral("サーバのメールが変わっていたので取得を中止したぜ");
 }
 
-void RetrieveConversation::reply(const QString &c)
+platform::Timer &RetrieveConversation::driverTimer()
 {
-    const QString h = c.left(4).toUpper();
-    if (h.contains(QLatin1String("+OK")) && e.pendingCmd != kRetr)
-        positiveReply(c);
-    else if (h.contains(QLatin1String("-ERR")))
-        errorEnd(c.mid(4));
-    else if (e.popState == PopState::RetrSent)
-        collectRetr();
+    return e.retrtimer;
 }
 
-void RetrieveConversation::greeted()
+void RetrieveConversation::act()
 {
-    e.curMno = nextWanted(e, 0);
+    fetchMore();
 }
 
-void RetrieveConversation::errorEnd(const QString &text)
+void RetrieveConversation::fetchMore()
 {
-    if (e.errorEnd(text, e.retrtimer))
-        e.host.setCaption(QStringLiteral("ポムク LAN"));
-}
-
-void RetrieveConversation::positiveReply(const QString &c)
-{
-    e.socket().select(SockEvent::Read);
-    e.sockTag = SockTag::SockSending;
-    QString command;
-    switch (e.popState) {
-    case PopState::PassSent:
-        command = QStringLiteral("STAT");
-        e.popState = PopState::StatSent;
-        break;
-    case PopState::StatSent: {
-        // Message numbers name what the list shows only while the mailbox is unchanged.
-        const std::optional<StatReply> stat = parseStat(c);
-        if (!stat) {
-            errorEnd(c);
-            return;
-        }
-        if (!e.mailboxAsListed(*stat)) {
-            errorEnd(QStringLiteral("サーバのメールが変わっていたので取得を中止したぜ"));
-            return;
-        }
-        if (e.curMno == 0) {
-            command = QStringLiteral("QUIT");
-            e.popState = PopState::QuitSent;
-            break;
-        }
-        command = QStringLiteral("RETR ") + QString::number(e.curMno);
-        e.clearRcvBuf();
-        e.pendingCmd = kRetr;
-        e.popState = PopState::RetrSent;
-        break;
-    }
-    case PopState::QuitSent:
-        e.teardown();
+    e.popState = PopState::RetrSent;
+    const qsizetype window = commandWindow(e.capabilities.pipelining);
+    if (!timeToRefill(m_next - m_replied, int(window)))
         return;
-    default:
-        command = QStringLiteral("NOOP");
-        break;
+    while (m_next - m_replied < window && m_next < m_targets.size()) {
+        const Target &t = m_targets[m_next++];
+        e.queueCommand(QStringLiteral("RETR %1").arg(t.n), SentCommand{Cmd::Retr, t.n});
     }
-    e.subSend(command + kCrLf);
-    e.sockTag = SockTag::SockReceiving;
+    if (m_next > m_replied)
+        e.flushCommands();
+    else
+        quit();
 }
 
-void RetrieveConversation::collectRetr()
+void RetrieveConversation::ownReply(const SentCommand &sent, Reply &reply)
 {
-    if (!e.rcvBufComplete(false))
+    if (sent.cmd == Cmd::Quit) {
+        // The bodies are stored once the server has closed with nothing more said.
+        if (reply.ok)
+            e.awaitClose();
+        else
+            e.teardown();
         return;
-    subListSet2(e.mailTable, e.rcvBytes, e.curMno, e.curAcct);
-    if (e.options.Option8value != 0)
-        e.sockLog += responseLogText(e.rcvBytes) + kCrLf;
-    e.pendingCmd.clear();
-    const qint16 next = nextWanted(e, e.curMno);
-    if (next != 0) {
-        e.curMno = next;
-        e.clearRcvBuf();
-        e.pendingCmd = kRetr;
-        e.popState = PopState::RetrSent;
-        e.subSend(QStringLiteral("RETR ") + QString::number(next) + kCrLf);
-    } else {
-        e.popState = PopState::QuitSent;
-        e.subSend(QStringLiteral("QUIT") + kCrLf);
     }
+    if (e.popState == PopState::QuitSent)
+        return;
+    if (!reply.ok) {
+        errorEnd(statusText(reply).mid(4));
+        return;
+    }
+    const Target t = m_targets[m_replied++];
+    // The body ends with the message, not with the terminating line.
+    m_bodies.append({t.row, std::move(reply.text)});
+    fetchMore();
 }
 
 } // namespace pop3

@@ -1,30 +1,31 @@
 #pragma once
-// The retrieve conversation: USER, PASS, STAT (the mailbox must still be what the list
-// shows), one RETR per marked message not yet retrieved, into mailTable; QUIT.
+// The retrieve conversation: each marked message not yet retrieved, found in the mailbox as it
+// is now, fetched with RETR (pipelined when the server offers it) into its row; QUIT.
 
-#include "pop3/conversation.h"
+#include "pop3/marked_conversation.h"
 
 namespace pop3 {
 
-class CheckEngine;
-
-class RetrieveConversation : public Conversation {
+class RetrieveConversation : public MarkedConversation {
 public:
-    explicit RetrieveConversation(CheckEngine &engine) : e(engine) {}
-    void reply(const QString &c) override;
-    void errorEnd(const QString &text) override;
-    void greeted() override;
+    using MarkedConversation::MarkedConversation;
+    void begin() override;
+    void closedCleanly() override;
 
+protected:
     // A message is wanted when it is marked and has no body yet.
-    static bool wanted(const CheckEngine &engine, int mno);
-    // The first wanted message number after `after` of the current account; 0 when none.
-    static qint16 nextWanted(const CheckEngine &engine, int after);
+    bool wanted(const MailEntry &entry) const override;
+    void act() override;
+    void ownReply(const SentCommand &sent, Reply &reply) override;
+    QString changedText() const override;
+    platform::Timer &driverTimer() override;
 
 private:
-    void positiveReply(const QString &c);
-    void collectRetr();
+    void fetchMore();
 
-    CheckEngine &e;
+    qsizetype m_next = 0;    // the next target to ask for
+    qsizetype m_replied = 0; // targets whose response came
+    QList<QPair<int, QByteArray>> m_bodies; // row and response, stored once the server has closed
 };
 
 } // namespace pop3

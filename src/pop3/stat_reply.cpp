@@ -26,8 +26,8 @@ std::optional<StatReply> parseStat(const QString &c)
         sizeText = sizeText.left(third);
     bool countOk = false;
     bool sizeOk = false;
-    const short count = rest.left(second).toShort(&countOk);
-    const int size = sizeText.toInt(&sizeOk);
+    const int count = rest.left(second).toInt(&countOk);
+    const qlonglong size = sizeText.toLongLong(&sizeOk);
     if (!countOk || !sizeOk || count < 0 || size < 0)
         return std::nullopt;
     return StatReply{count, size};

@@ -8,11 +8,11 @@
 namespace pop3 {
 
 struct StatReply {
-    qint16 count = 0;
-    qint32 size = 0;
+    qint32 count = 0;
+    qint64 size = 0;
 };
 
-// Both numbers must convert (count to int16, size to int32, neither negative); text after the
+// Both numbers must convert (count to int32, size to int64, neither negative); text after the
 // size, separated by a space, is allowed. nullopt when the reply does not hold them.
 std::optional<StatReply> parseStat(const QString &c);
 

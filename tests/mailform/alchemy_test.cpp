@@ -22,6 +22,22 @@ protected:
         listMessages(2, 2);
         form->FillMailList();
     }
+    // The engine's part of a delete run with the log DoAlchemy handed over: each account's
+    // marked messages recorded, then confirmed as deleted.
+    void deleteWithLog()
+    {
+        ASSERT_TRUE(engine.deletionLog);
+        for (int a = 1; a <= engine.table.accountCount(); ++a) {
+            QList<pop3::DeletedMessage> messages;
+            for (int m = 1; m <= engine.table.check(a).mailCount; ++m)
+                if (engine.table.entry(m, a).junkMark)
+                    messages.append({engine.table.entry(m, a).fromText, engine.table.entry(m, a).subjectText});
+            if (messages.isEmpty())
+                continue;
+            ASSERT_TRUE(engine.deletionLog->record(a, messages));
+            ASSERT_TRUE(engine.deletionLog->confirm(a, QList<bool>(messages.size(), true)));
+        }
+    }
     QByteArray junkLog() const
     {
         QFile f(settings::dataFilePath(settings::kJunkLogFileName));
@@ -56,7 +72,7 @@ TEST_F(AlchemyTest, CheckModeOnlyMarks)
     EXPECT_EQ(q.defaultButton, 1) << "No is the default";
     dialogs.answers = {platform::MsgResult::Yes};
     form->DelBtClick();
-    EXPECT_EQ(engine.calls, QStringList({"subReset", "deleNext"}));
+    EXPECT_EQ(engine.calls, QStringList({"deleteMarked"}));
     EXPECT_EQ(mascot.calls, QStringList({"returnToIdle", "stopTimers", "startAlchemyGesture(1)"}));
     EXPECT_TRUE(junkLog().isEmpty()) << "DelBt writes nothing to the log";
 }
@@ -68,10 +84,12 @@ TEST_F(AlchemyTest, DeletingModeLogsInCodePage932ThenDeletes)
     engine.table.entry(2, 2).subjectText = QStringLiteral("spam 未承認広告");
     form->DoAlchemy();
     EXPECT_EQ(column(1), QStringList({"", "", "", "", "○"}));
-    EXPECT_EQ(engine.calls, QStringList({"subReset", "deleNext"}));
+    EXPECT_EQ(engine.calls, QStringList({"deleteMarked(log)"}));
     EXPECT_EQ(mascot.calls, QStringList{"startAlchemyGesture(0)"});
     EXPECT_EQ(form->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(junkLog().isEmpty()) << "written by the delete run, account by account";
 
+    deleteWithLog();
     const QByteArray bytes = junkLog();
     const QString text = platform::fromAnsi(bytes);
     EXPECT_EQ(platform::toAnsi(text), bytes) << "the log is code page 932";
@@ -86,6 +104,7 @@ TEST_F(AlchemyTest, DeletingModeLogsInCodePage932ThenDeletes)
     // A second run appends a second block to the same file.
     engine.calls.clear();
     form->DoAlchemy();
+    deleteWithLog();
     const QByteArray twice = junkLog();
     EXPECT_TRUE(twice.startsWith(bytes));
     EXPECT_EQ(twice.size(), bytes.size() * 2);
@@ -131,6 +150,7 @@ TEST_F(AlchemyTest, TwoMatchingRulesMarkOnce)
     engine.table.entry(1, 1).fromText = QStringLiteral("SPAM");
     engine.table.entry(1, 1).subjectText = QStringLiteral("spam");
     form->DoAlchemy();
+    deleteWithLog();
     const QString text = platform::fromAnsi(junkLog());
     EXPECT_EQ(text.count(QStringLiteral("From:SPAM")), 1);
     EXPECT_EQ(column(1).count(QStringLiteral("○")), 1);

@@ -27,8 +27,11 @@ public:
 
     pop3::MailTable &mailTable() override { return table; }
     void checkmail(int mode) override { calls << QStringLiteral("checkmail(%1)").arg(mode); }
-    void subReset() override { calls << QStringLiteral("subReset"); }
-    void deleNext() override { calls << QStringLiteral("deleNext"); }
+    void deleteMarked(std::unique_ptr<pop3::DeletionLog> log) override
+    {
+        calls << (log ? QStringLiteral("deleteMarked(log)") : QStringLiteral("deleteMarked"));
+        deletionLog = std::move(log);
+    }
     void retrieveMarked() override { calls << QStringLiteral("retrieveMarked"); }
     int newMailCount() const override { return newMail; }
     int prevMailCount() const override { return prevMail; }
@@ -53,6 +56,7 @@ public:
     platform::Timer &settleTimer() override { return timer1; }
 
     pop3::MailTable table;
+    std::unique_ptr<pop3::DeletionLog> deletionLog; // the last delete run's
     int newMail = 0;
     int prevMail = 0;
     bool recheck = false;

@@ -86,10 +86,10 @@ TEST_F(DesktopMascotTest, TheWalkHandsOverToTheListAndTheSoundsThenRunsTheAlchem
     EXPECT_EQ(runSteps(1), QList<int>({1500}));
     EXPECT_TRUE(form->AlcBt()->isEnabled()) << "controls on at the walk's end";
     EXPECT_EQ(zapo().ActTimer.interval(), 1000);
-    EXPECT_FALSE(engine.calls.contains(QStringLiteral("deleNext")));
+    EXPECT_FALSE(engine.calls.contains(QStringLiteral("deleteMarked(log)")));
     runSteps(1);
     EXPECT_EQ(engine.table.entry(2, 1).junkMark, -1) << "the alchemy ran";
-    EXPECT_EQ(engine.calls.mid(engine.calls.size() - 2), QStringList({"subReset", "deleNext"}));
+    EXPECT_EQ(engine.calls.last(), QStringLiteral("deleteMarked(log)"));
     EXPECT_EQ(zapo().mascotState, mascot::kStateAlchemy) << "the gesture waits for the deletion";
     EXPECT_FALSE(form->AlcBt()->isEnabled());
 }
@@ -102,7 +102,7 @@ TEST_F(DesktopMascotTest, WithoutOption4TheWalkEndsInIdle)
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->AlcBt()->isEnabled());
     EXPECT_EQ(engine.table.entry(2, 1).junkMark, 0);
-    EXPECT_FALSE(engine.calls.contains(QStringLiteral("deleNext")));
+    EXPECT_FALSE(engine.calls.contains(QStringLiteral("deleteMarked(log)")));
     EXPECT_TRUE(zapo().Timer1.isEnabled());
 }
 

@@ -49,7 +49,7 @@ TEST_F(CheckCycleTest, ChangedMailboxIsFetchedWithOneTopPerMessage)
     addAccount(1, server.port());
     ASSERT_TRUE(check());
 
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "TOP 1 5", "TOP 2 5",
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5",
                                                    "TOP 3 5", "QUIT"}));
     EXPECT_EQ(table.entry(1, 1).fromText, QStringLiteral("山田太郎 <yamada@example.jp>"));
     EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("会議のお知らせ"));
@@ -80,7 +80,7 @@ TEST_F(CheckCycleTest, UnchangedMailboxCostsUserPassStatQuitAndStillCounts)
     table.entry(2, 1).bodyText = QStringLiteral("kept");
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_FALSE(table.check(1).hasNewMail);
     EXPECT_EQ(engine->newMailCount, 3);
     EXPECT_EQ(engine->prevMailCount, 3);
@@ -98,7 +98,7 @@ TEST_F(CheckCycleTest, EmptyMailboxQuitsAfterStatAndKeepsTheOldSize)
     server.commands.clear();
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(table.check(1).mailCount, 0);
     EXPECT_EQ(table.check(1).mailSize, oldSize);
     EXPECT_EQ(engine->newMailCount, 0);
@@ -114,7 +114,7 @@ TEST_F(CheckCycleTest, ShrunkMailboxCountsAsChangedAndIsFetchedAgain)
     server.commands.clear();
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "TOP 1 5", "TOP 2 5", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_TRUE(table.check(1).hasNewMail);
     EXPECT_EQ(table.check(1).mailCount, 2);
     EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("Hello World"));
@@ -175,7 +175,7 @@ TEST_F(CheckCycleTest, TopResponsesSplitAtAwkwardPlaces)
             return std::nullopt;
         };
         ASSERT_TRUE(check());
-        EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "TOP 1 5", "TOP 2 5", "QUIT"}));
+        EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
         EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("日本語の件名"));
         EXPECT_EQ(table.entry(1, 1).fromText, QStringLiteral("a@example.jp"));
         EXPECT_EQ(table.entry(2, 1).subjectText, QStringLiteral("Second"));
@@ -196,12 +196,19 @@ TEST_F(CheckCycleTest, TopResponsesSplitAtAwkwardPlaces)
     }
 }
 
-TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesEndsTheConversationOnly)
+// An account whose check ends early lists nothing: rows half fetched would be acted on by a
+// later deletion as if they were the mailbox.
+TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesLeavesTheAccountUnlisted)
 {
     FakePop3Server second;
     second.messages = testsupport::numberedMails(2);
     addAccount(1, server.port());
     addAccount(2, second.port());
+    ASSERT_TRUE(check());
+    ASSERT_EQ(table.check(1).mailCount, 3);
+    server.messages.append(rawMail("new@example.jp", "Fourth", "x\n"));
+    server.commands.clear();
+    second.commands.clear();
     server.script = [](const QByteArray &command) -> std::optional<FakeReply> {
         if (command == "TOP 2 5")
             return FakeReply::line("-ERR no such message\r\n");
@@ -209,13 +216,21 @@ TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesEndsTheConversationOnly)
     };
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "TOP 1 5", "TOP 2 5", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" no such message\r\n"}));
-    EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("会議のお知らせ"));
-    EXPECT_TRUE(table.entry(3, 1).subjectText.isEmpty());
-    EXPECT_EQ(table.check(1).mailCount, 3) << "updated at STAT";
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "STAT", "TOP 1 5", "TOP 2 5", "QUIT"}));
-    EXPECT_EQ(engine->newMailCount, 5);
+    EXPECT_EQ(table.check(1).mailCount, 0);
+    for (int m = 1; m <= table.capacity(); ++m)
+        EXPECT_TRUE(table.entry(m, 1).subjectText.isEmpty()) << m;
+    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(engine->newMailCount, 2) << "only what is listed";
+
+    // The next check reads the mailbox again, whole.
+    server.script = nullptr;
+    server.commands.clear();
+    ASSERT_TRUE(check());
+    EXPECT_EQ(texts(server.commands).count(QStringLiteral("TOP 4 5")), 1);
+    EXPECT_EQ(table.check(1).mailCount, 4);
+    EXPECT_EQ(table.entry(4, 1).subjectText, QStringLiteral("Fourth"));
 }
 
 TEST_F(CheckCycleTest, ErrorBoxesFollowOption3value)
@@ -251,7 +266,7 @@ TEST_F(CheckCycleTest, LogHoldsCommandsAndTopResponsesWithThePasswordMasked)
     ASSERT_TRUE(check());
     const QString mask = QStringLiteral("PASS ******************************\r\n");
     const QString top = QString::fromLatin1(server.multiLine(1, 5));
-    EXPECT_EQ(engine->sockLog, mask + mask + QStringLiteral("STAT\r\n\r\nTOP 1 5\r\n\r\n") + top
+    EXPECT_EQ(engine->sockLog, mask + mask + QStringLiteral("CAPA\r\n\r\nSTAT\r\n\r\nLIST\r\n\r\nTOP 1 5\r\n\r\n") + top
                                    + QStringLiteral("\r\n\r\nQUIT\r\n\r\n"));
 
     // Without the switch nothing is recorded, and the next run starts the log afresh.
@@ -412,9 +427,10 @@ TEST_F(CheckCycleTest, TimeupvalZeroNeverGivesUp)
     EXPECT_NE(engine->popState, PopState::QuitSent);
 }
 
-TEST_F(CheckCycleTest, ServerThatClosesTheConnectionIsLeftToTheTimeup)
+TEST_F(CheckCycleTest, ServerThatClosesTheConnectionEndsItAtOnce)
 {
     FakePop3Server second;
+    second.messages = testsupport::numberedMails(1);
     addAccount(1, server.port());
     addAccount(2, second.port());
     server.script = [](const QByteArray &command) -> std::optional<FakeReply> {
@@ -422,32 +438,29 @@ TEST_F(CheckCycleTest, ServerThatClosesTheConnectionIsLeftToTheTimeup)
             return FakeReply::close();
         return std::nullopt;
     };
-    engine->checkmail(1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return server.disconnects == 1; }));
-    const int notices = int(socket->received.size());
-    testsupport::pumpFor(100);
-    EXPECT_EQ(socket->received.size(), notices);
-    EXPECT_FALSE(engine->logontimer.isEnabled());
-    EXPECT_TRUE(dialogs.shown.isEmpty());
-
-    engine->timeuptimer.fire();
-    ASSERT_TRUE(run([&] { return host.checkEnds == 1; }));
-    EXPECT_EQ(second.connections, 1);
+    ASSERT_TRUE(check()) << "no time-up needed";
+    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバが途中で接続を切ったぜ")}));
     EXPECT_EQ(texts(server.commands), QStringList({"USER alice"}));
+    EXPECT_EQ(second.connections, 1);
+    EXPECT_EQ(table.check(2).mailCount, 1);
 }
 
-TEST_F(CheckCycleTest, GarbageRepliesAreIgnoredUntilTheTimeup)
+// A reply whose first line is no status means the replies are out of step with the commands:
+// nothing after it can be trusted, so the conversation ends at once.
+TEST_F(CheckCycleTest, GarbageRepliesEndTheConversationAtOnce)
 {
     const QList<std::pair<const char *, QByteArray>> cases = {
         {"greeting", "HELLO THERE\r\n"},
         {"USER", "\x01\x02\xff garbage\r\n"},
         {"PASS", "OK\r\n"},
         {"PASS", "  +OK too late\r\n"}, // "+OK" not within the first four characters
+        {"STAT", "+OK 3 100\r\n+OK unasked\r\n"}, // a reply nobody asked for
     };
     addAccount(1, server.port());
     for (const auto &[when, garbage] : cases) {
         SCOPED_TRACE(garbage.constData());
         server.commands.clear();
+        dialogs.shown.clear();
         server.greeting = FakeReply::line("+OK ready\r\n");
         server.script = nullptr;
         if (QByteArray(when) == "greeting")
@@ -458,20 +471,16 @@ TEST_F(CheckCycleTest, GarbageRepliesAreIgnoredUntilTheTimeup)
                     return FakeReply::line(garbage);
                 return std::nullopt;
             };
-        const int ends = host.checkEnds;
-        engine->checkmail(1);
-        testsupport::pumpFor(100);
-        EXPECT_EQ(host.checkEnds, ends);
-        EXPECT_FALSE(server.commands.contains("STAT"));
-        engine->timeuptimer.fire();
-        ASSERT_TRUE(run([&] { return host.checkEnds > ends; }));
-        EXPECT_TRUE(dialogs.shown.isEmpty());
+        ASSERT_TRUE(check());
+        EXPECT_FALSE(server.commands.contains("LIST"));
+        EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバの返事がおかしいので話をやめたぜ")}));
+        EXPECT_EQ(table.check(1).mailCount, 0);
     }
 }
 
 TEST_F(CheckCycleTest, StatReplyWithoutTwoNumbersEndsWithTheServersLine)
 {
-    const QList<QByteArray> replies = {"+OK lots of mail\r\n", "+OK 99999 10\r\n", "+OK 3\r\n", "+OK -1 20\r\n"};
+    const QList<QByteArray> replies = {"+OK lots of mail\r\n", "+OK 9999999999 10\r\n", "+OK 3\r\n", "+OK -1 20\r\n"};
     FakePop3Server second;
     second.messages = testsupport::numberedMails(1);
     addAccount(1, server.port());
@@ -487,7 +496,7 @@ TEST_F(CheckCycleTest, StatReplyWithoutTwoNumbersEndsWithTheServersLine)
         };
         ASSERT_TRUE(check());
         EXPECT_EQ(shownTexts(), QStringList({QString::fromLatin1(reply)}));
-        EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "QUIT"}));
+        EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
         EXPECT_EQ(table.check(1).mailCount, 0);
         EXPECT_EQ(table.check(2).mailCount, 1);
     }
@@ -524,7 +533,7 @@ TEST_F(CheckCycleTest, CheckStartedDuringAnotherTakesOver)
     hold = false;
     ASSERT_TRUE(check());
     EXPECT_EQ(texts(server.commands),
-              QStringList({"USER alice", "PASS secret", "STAT", "QUIT", "USER alice", "PASS secret", "STAT", "TOP 1 5",
+              QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5",
                            "TOP 2 5", "TOP 3 5", "QUIT"}));
     EXPECT_EQ(server.connections, 2);
     EXPECT_EQ(host.checkEnds, 1) << "the interrupted check never reaches its end";
@@ -552,7 +561,7 @@ TEST_F(CheckCycleTest, AccountRemovedFromTheTableDuringItsCheckIsNotListed)
     addAccount(2, second.port());
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(table.accountCount(), 1);
     EXPECT_EQ(engine->newMailCount, 3) << "only the mail of the account still listed";
     EXPECT_TRUE(dialogs.shown.isEmpty());

@@ -11,6 +11,9 @@
 #include "temp_user_dirs.h"
 
 #include <QStringList>
+#include <QTimer>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -85,14 +88,40 @@ public:
     void select(pop3::SockEvent event) override { m_real.select(event); }
     qint64 send(const QByteArray &bytes, int *code) override
     {
+        if (!cutAtSend.isEmpty() && bytes.contains(cutAtSend)) {
+            // The line goes down just as this command would leave.
+            cutAtSend.clear();
+            m_real.close();
+            *code = 10054;
+            return -1;
+        }
         sent.append(bytes);
         return m_real.send(bytes, code);
     }
     qint64 receive(char *buffer, qint64 maxBytes, int *code) override
     {
-        const qint64 n = m_real.receive(buffer, maxBytes, code);
+        qint64 n = 0;
+        if (!m_held.isEmpty()) {
+            n = qMin<qint64>(m_held.size(), maxBytes);
+            memcpy(buffer, m_held.constData(), size_t(n));
+            m_held.remove(0, n);
+            *code = 0;
+        } else {
+            n = m_real.receive(buffer, maxBytes, code);
+        }
+        if (n > 0 && !cutBefore.isEmpty()) {
+            // A receive ends right before the pattern, so the next one begins with it.
+            const qsizetype at = QByteArrayView(buffer, n).indexOf(cutBefore, 1);
+            if (at > 0) {
+                m_held.prepend(QByteArray(buffer + at, n - at));
+                n = at;
+            }
+        }
+        if (!m_held.isEmpty())
+            QTimer::singleShot(0, this, [this] { Q_EMIT notified(pop3::SockEvent::Read, 0); });
         if (n > 0) {
-            received.append(QByteArray(buffer, n));
+            if (keepReceived)
+                received.append(QByteArray(buffer, n));
             bytesReceived += n;
         }
         return n;
@@ -107,6 +136,9 @@ public:
     // The authorities TLS trusts (the system's while empty).
     void setAuthorities(const QList<QSslCertificate> &authorities) { m_real.setAuthorities(authorities); }
 
+    bool keepReceived = true; // false: only counted (a flood)
+    QByteArray cutAtSend;  // the send holding this fails as a reset, once
+    QByteArray cutBefore;  // receives are cut before each occurrence
     int created = 0;
     QList<pop3::TlsPeer> tlsPeers;
     QList<QByteArray> sent;
@@ -115,6 +147,7 @@ public:
 
 private:
     pop3::TcpPopSocket m_real;
+    QByteArray m_held; // received, not yet handed over
 };
 
 class EngineTest : public TempUserDirsTest {

@@ -42,7 +42,7 @@ TEST_F(RunTest, RetrieveFetchesTheMarkedMessagesOverOneConnection)
     mark(5, 1);
     ASSERT_TRUE(retrieve());
 
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "RETR 2", "RETR 5", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 2", "RETR 5", "QUIT"}));
     EXPECT_EQ(server.connections, 2);
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2\r\n")));
     EXPECT_TRUE(table.entry(5, 1).bodyText.startsWith(QStringLiteral("Line one of 5\r\n")));
@@ -71,7 +71,7 @@ TEST_F(RunTest, RetrievedOrUncheckedAccountsAreServedOnlyForWhatIsWanted)
     mark(3, 2);
     ASSERT_TRUE(retrieve());
     EXPECT_TRUE(server.commands.isEmpty()) << "everything marked there is retrieved already";
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "STAT", "RETR 3", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 3", "QUIT"}));
     EXPECT_EQ(table.entry(1, 1).bodyText, QStringLiteral("already here"));
     EXPECT_TRUE(table.entry(3, 2).bodyText.startsWith(QStringLiteral("Line one of 3")));
 }
@@ -89,7 +89,7 @@ TEST_F(RunTest, RetrieveResponseSplitInsideTheTerminator)
     mark(3, 1);
     mark(4, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "RETR 3", "RETR 4", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 3", "RETR 4", "QUIT"}));
     EXPECT_TRUE(table.entry(3, 1).bodyText.startsWith(QStringLiteral("Line one of 3")));
     EXPECT_TRUE(engine->sockLog.contains(QStringLiteral("Subject: Message 3\r\n")));
     EXPECT_TRUE(engine->sockLog.startsWith(QStringLiteral("USER alice\r\n\r\nPASS ******************************\r\n")));
@@ -106,11 +106,11 @@ TEST_F(RunTest, RetrieveIsAbandonedWhenTheMailboxChanged)
     mark(2, 1);
     mark(1, 2);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_TRUE(table.entry(2, 1).bodyText.isEmpty());
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバのメールが変わっていたので取得を中止したぜ")}));
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN")));
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "STAT", "RETR 1", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 1", "QUIT"}));
     EXPECT_FALSE(table.entry(1, 2).bodyText.isEmpty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(RunTest, RetrieveErrEndsTheAccountWithItsText)
     };
     mark(6, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "STAT", "RETR 6", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 6", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" Message is gone\r\n"}));
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN")));
 }
@@ -139,9 +139,9 @@ TEST_F(RunTest, DeleteRemovesTheMarkedMessagesThenChecksAgain)
     ASSERT_TRUE(deleteMarked());
 
     EXPECT_EQ(texts(server.commands),
-              QStringList({"USER alice", "PASS secret", "STAT", "DELE 1", "DELE 4", "DELE 7", "QUIT",
+              QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "DELE 1", "DELE 4", "DELE 7", "QUIT",
                            // the re-check
-                           "USER alice", "PASS secret", "STAT", "TOP 1 5", "TOP 2 5", "TOP 3 5", "TOP 4 5", "QUIT"}));
+                           "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "TOP 3 5", "TOP 4 5", "QUIT"}));
     EXPECT_EQ(engine->junkCounter, 13);
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN -メール削除中:Acct1-")));
     EXPECT_TRUE(engine->recheckAfterDelete);
@@ -173,7 +173,7 @@ TEST_F(RunTest, DeleteIsAbandonedWhenTheMailboxChanged)
     server.messages.removeAt(2); // message 3 went away: 4 is now what the list calls 5
     mark(4, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(server.commands.mid(0, 4), QList<QByteArray>({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_EQ(server.commands.mid(0, 5), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_FALSE(server.commands.contains("DELE 4"));
     EXPECT_EQ(server.messages.size(), 6) << "nothing deleted";
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ")}));
@@ -197,7 +197,7 @@ TEST_F(RunTest, DeleteForAnAccountThatLeftTheTableIsAbandoned)
     };
     mark(2, 2);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(second.commands.mid(0, 4), QList<QByteArray>({"USER alice", "PASS secret", "STAT", "QUIT"}));
+    EXPECT_EQ(second.commands.mid(0, 5), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_FALSE(second.commands.contains("DELE 2"));
     EXPECT_EQ(second.messages.size(), 3) << "nothing deleted";
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ")}));
@@ -216,14 +216,16 @@ TEST_F(RunTest, DeleErrKeepsWhatWasAcknowledgedAndMovesOn)
     mark(5, 1);
     mark(6, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(server.commands.mid(0, 6),
-              QList<QByteArray>({"USER alice", "PASS secret", "STAT", "DELE 2", "DELE 5", "QUIT"}));
+    EXPECT_EQ(server.commands.mid(0, 8),
+              QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "DELE 2", "DELE 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" No such message\r\n"}));
     EXPECT_EQ(table.check(1).mailCount, 6) << "message 2 went at QUIT, 6 stayed";
-    EXPECT_EQ(engine->junkCounter, 3) << "raised when the account was reached";
+    EXPECT_EQ(engine->junkCounter, 1) << "only what the server deleted counts";
 }
 
-TEST_F(RunTest, TimeupWhileTheLastDeleIsAwaitedStillSendsQuit)
+// A deletion cut short is ended without QUIT: the server then deletes nothing, which is the
+// one outcome the log and the counter can be sure of.
+TEST_F(RunTest, TimeupDuringTheDeletionsDeletesNothing)
 {
     checked();
     server.script = [](const QByteArray &command) -> std::optional<FakeReply> {
@@ -231,22 +233,25 @@ TEST_F(RunTest, TimeupWhileTheLastDeleIsAwaitedStillSendsQuit)
             return FakeReply::silence();
         return std::nullopt;
     };
-    engine->newMailCount = 7;
+    engine->junkCounter = 5;
     mark(3, 1);
     mark(7, 1);
     engine->subReset();
     engine->newMailCount = 7;
     engine->deleNext();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return server.commands.contains("DELE 7"); }));
-    EXPECT_EQ(engine->popState, PopState::LastDeleSent);
+    EXPECT_EQ(engine->popState, PopState::DeleSent);
     EXPECT_EQ(host.caption(), QStringLiteral("ポムク LAN -メール削除中:Acct1-"));
 
     engine->timeuptimer.fire();
     EXPECT_EQ(host.caption(), QStringLiteral("7通のメールが届いてるぜ!"));
     EXPECT_TRUE(engine->deltimer.isEnabled());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return server.commands.contains("QUIT"); }));
+    EXPECT_FALSE(engine->socket().isOpen());
     ASSERT_TRUE(run([&] { return host.checkEnds == 2; }));
-    EXPECT_EQ(table.check(1).mailCount, 6) << "the acknowledged DELE 3 was carried out at QUIT";
+    EXPECT_EQ(server.commands.value(server.commands.indexOf("DELE 7") + 1), "USER alice")
+        << "no QUIT on the deleting connection: the re-check comes next";
+    EXPECT_EQ(table.check(1).mailCount, 7) << "DELE 3 was never carried out";
+    EXPECT_EQ(engine->junkCounter, 5);
 }
 
 TEST_F(RunTest, CheckDuringARetrieveRunTakesOverForGood)

@@ -54,8 +54,9 @@ TEST_F(TlsLogonTest, NoTlsMeansNoFallbackToPlainText)
     const Case cases[] = {
         {"STLS refused", 2, FakeReply::line("-ERR unknown command\r\n"),
          QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: -ERR unknown command")},
+        // No status at all: the replies are out of step, the connection ends at once.
         {"STLS answered with anything else", 2, FakeReply::line("* what\r\n"),
-         QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: * what")},
+         QStringLiteral("サーバの返事がおかしいので話をやめたぜ")},
         {"STLS accepted by a server that cannot do TLS", 2, FakeReply{{"+OK go ahead\r\n", "-ERR no TLS here\r\n"}, false},
          QStringLiteral("TLSで接続できませんでした: ")},
         {"STLS accepted in two pieces by a server that cannot do TLS", 2,

@@ -1,6 +1,7 @@
 // Today's mail, written by Python's email package: every sender, subject, body and
 // attachment name must come out as Python reads it.
 #include "pop3/header_extraction.h"
+#include "pop3/reply_reader.h"
 
 #include "decode/header_text.h"
 
@@ -29,6 +30,15 @@ QByteArray bytesOf(const QJsonValue &v)
     return v.toString().toLatin1();
 }
 
+// A response as the engine hands it on: framed by the reply reader, doubled dots taken away.
+QByteArray framed(const QByteArray &wire)
+{
+    pop3::ReplyReader reader;
+    reader.expect(pop3::ReplyReader::Shape::MultiLine);
+    reader.feed(wire);
+    return reader.hasReply() ? reader.takeReply().text : QByteArray();
+}
+
 // Line ends as the viewer shows them either way: compared without the CR.
 QString lf(QString text)
 {
@@ -45,7 +55,7 @@ TEST(TodaysMail, EncodedSendersAndSubjectsReadAsPythonWroteThem)
         const std::string what = c[u"what"].toString().toStdString();
         MailTable table;
         table.create(1);
-        subListSet(table, bytesOf(c[u"top"]), 1, 1);
+        subListSet(table, framed(bytesOf(c[u"top"])), 1, 1);
         const MailEntry &e = table.entry(1, 1);
         EXPECT_EQ(e.subjectText, c[u"subject"].toString()) << what;
         EXPECT_EQ(e.fromText, c[u"from"].toString()) << what;
@@ -62,10 +72,16 @@ TEST(TodaysMail, BodiesAndAttachmentNamesReadAsPythonWroteThem)
         const std::string what = c[u"what"].toString().toStdString();
         MailTable table;
         table.create(1);
-        QByteArray response = bytesOf(c[u"retr"]);
+        QByteArray response = framed(bytesOf(c[u"retr"]));
         subListSet2(table, response, 1, 1);
         const MailEntry &e = table.entry(1, 1);
-        EXPECT_EQ(lf(e.bodyText).trimmed(), lf(c[u"body"].toString()).trimmed()) << what;
+        // The fixtures keep the body as it came over the wire (doubled dots, the final dot line);
+        // the engine hands on the message itself.
+        QString body = lf(c[u"body"].toString()).trimmed();
+        body.replace(u"\n.."_s, u"\n."_s);
+        if (body.endsWith(u"\n."_s))
+            body.chop(2);
+        EXPECT_EQ(lf(e.bodyText).trimmed(), body) << what;
         EXPECT_EQ(e.attachNames, c[u"attachNames"].toString()) << what;
         EXPECT_EQ(e.hasAttach, c[u"attachNames"].toString().isEmpty() ? 0 : -1) << what;
         if (e.hasAttach) {

@@ -1,9 +1,12 @@
 #include "fake_pop3_server.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <sys/socket.h>
 
 namespace testsupport {
 
@@ -69,6 +72,11 @@ QByteArray FakePop3Server::multiLine(int n, int bodyLines) const
     return out + ".\r\n";
 }
 
+QByteArray FakePop3Server::uid(int n) const
+{
+    return QCryptographicHash::hash(messages[n - 1], QCryptographicHash::Md5).toHex();
+}
+
 FakeReply FakePop3Server::defaultReply(const QByteArray &command)
 {
     const QList<QByteArray> words = command.split(' ');
@@ -89,6 +97,19 @@ FakeReply FakePop3Server::defaultReply(const QByteArray &command)
     if (verb == "DELE" && exists) {
         m_deleted.insert(n);
         return FakeReply::line("+OK Marked to be deleted.\r\n");
+    }
+    if (verb == "CAPA") {
+        if (capabilities.isEmpty())
+            return FakeReply::line("-ERR Unknown command\r\n");
+        return FakeReply::line("+OK\r\n" + capabilities.join("\r\n") + "\r\n.\r\n");
+    }
+    if ((verb == "UIDL" || verb == "LIST") && words.size() == 1) {
+        QByteArray out = "+OK\r\n";
+        for (int i = 1; i <= messages.size(); ++i)
+            if (!m_deleted.contains(i))
+                out += QByteArray::number(i) + ' '
+                       + (verb == "UIDL" ? uid(i) : QByteArray::number(messages[i - 1].size())) + "\r\n";
+        return FakeReply::line(out + ".\r\n");
     }
     if (verb == "NOOP")
         return FakeReply::line("+OK\r\n");
@@ -113,10 +134,12 @@ void FakePop3Server::onNewConnection()
         disconnect(m_client, &QTcpSocket::readyRead, this, nullptr);
     }
     m_client = next;
+    m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1); // replies are not held back
     ++connections;
     m_inbox.clear();
     m_pending.clear();
     m_closePending = false;
+    m_resetPending = false;
     m_deleted.clear(); // a connection that ended without QUIT deletes nothing
     connect(m_client, &QTcpSocket::readyRead, this, &FakePop3Server::onReadyRead);
     connect(m_client, &QTcpSocket::disconnected, this, [this] { ++disconnects; });
@@ -141,8 +164,10 @@ void FakePop3Server::onReadyRead()
 
 void FakePop3Server::send(const FakeReply &reply)
 {
-    m_pending += reply.chunks;
+    for (const QByteArray &chunk : reply.chunks)
+        m_pending.append({chunk, reply.chunks.size() > 1});
     m_closePending = m_closePending || reply.closeAfter;
+    m_resetPending = m_resetPending || reply.resetAfter;
     writeNext();
 }
 
@@ -155,16 +180,28 @@ void FakePop3Server::writeNext()
     if (!m_pending.isEmpty()) {
         if (m_pacer->isActive() && consumed && !consumed())
             return;
-        const QByteArray chunk = m_pending.takeFirst();
-        m_client->write(chunk);
+        // Whole replies go out together; the chunks of a split one each on its own.
+        bool paced = false;
+        do {
+            const Pending next = m_pending.takeFirst();
+            paced = next.paced;
+            m_client->write(next.chunk);
+            bytesSent += next.chunk.size();
+        } while (!paced && !m_pending.isEmpty() && !m_pending.first().paced);
         m_client->flush();
-        bytesSent += chunk.size();
     }
     if (!m_pending.isEmpty()) {
         m_pacer->start(consumed ? 1 : 20);
         return;
     }
     m_pacer->stop();
+    if (m_resetPending) {
+        m_resetPending = false;
+        const linger rst{1, 0}; // closing now sends a reset
+        ::setsockopt(int(m_client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &rst, sizeof rst);
+        m_client->abort();
+        return;
+    }
     if (m_closePending) {
         m_closePending = false;
         m_client->disconnectFromHost();

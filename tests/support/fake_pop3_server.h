@@ -20,12 +20,19 @@ namespace testsupport {
 struct FakeReply {
     QList<QByteArray> chunks; // written one at a time
     bool closeAfter = false;  // close the connection once written
+    bool resetAfter = false;  // reset the connection once written (RST, no orderly close)
 
     static FakeReply line(const QByteArray &text) { return {{text}, false}; }
     // `bytes` cut at each offset (ascending) into chunks.
     static FakeReply split(const QByteArray &bytes, const QList<int> &cuts);
     static FakeReply silence() { return {}; }
     static FakeReply close() { return {{}, true}; }
+    static FakeReply reset(const QByteArray &partial)
+    {
+        FakeReply r{{partial}, false};
+        r.resetAfter = true;
+        return r;
+    }
 };
 
 class FakePop3Server : public QObject {
@@ -41,6 +48,8 @@ public:
     QByteArray user = "alice";
     QByteArray pass = "secret";
     FakeReply greeting = FakeReply::line("+OK fake POP3 ready\r\n");
+    // What CAPA lists (e.g. "UIDL", "PIPELINING"); empty: CAPA is unknown, as on old servers.
+    QList<QByteArray> capabilities;
     // Consulted first for each command line (without CR LF); nullopt: the default reply.
     std::function<std::optional<FakeReply>(const QByteArray &command)> script;
     // Pacing of multi-chunk replies: the next chunk is written only once this says the client
@@ -58,6 +67,9 @@ public:
     // A TOP or RETR response for message n: status line, lines dot-stuffed, terminator.
     QByteArray multiLine(int n, int bodyLines) const;
     qint64 mailboxSize() const;
+    // The unique id of message n: made from its text, so it follows the message when the
+    // numbers move.
+    QByteArray uid(int n) const;
 
 private:
     void onNewConnection();
@@ -68,8 +80,13 @@ private:
     QTcpServer *m_server;
     QTcpSocket *m_client = nullptr;
     QByteArray m_inbox;
-    QList<QByteArray> m_pending;
+    struct Pending {
+        QByteArray chunk;
+        bool paced; // one chunk of a reply split on purpose: it must arrive on its own
+    };
+    QList<Pending> m_pending;
     bool m_closePending = false;
+    bool m_resetPending = false;
     QTimer *m_pacer;
     QSet<int> m_deleted;
 };

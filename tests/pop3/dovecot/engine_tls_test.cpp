@@ -52,8 +52,10 @@ protected:
     QStringList sentCommands()
     {
         QStringList out;
-        for (const QByteArray &bytes : socket->sent)
-            out.append(QString::fromLatin1(bytes.chopped(2)));
+        for (const QByteArray &bytes : socket->sent) // a pipelined batch is one send
+            for (const QByteArray &line : bytes.split('\n'))
+                if (!line.isEmpty())
+                    out.append(QString::fromLatin1(line.chopped(1)));
         socket->sent.clear();
         return out;
     }
@@ -72,8 +74,9 @@ TEST_F(DovecotTlsTest, Pop3sAndStlsChecksGoThroughTls)
     ASSERT_TRUE(check());
 
     EXPECT_TRUE(dialogs.shown.isEmpty()) << shownTexts().join(u'|').toStdString() << dovecot.logText().toStdString();
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "STAT", "TOP 1 5", "TOP 2 5", "TOP 3 5", "QUIT",
-                                           "STLS", "USER bob", "PASS hunter2", "STAT", "TOP 1 5", "TOP 2 5", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
+                                           "TOP 3 5", "QUIT", "STLS", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL",
+                                           "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(engine->newMailCount, 5);
     EXPECT_EQ(table.entry(3, 1).subjectText, QStringLiteral("Alice 3"));
     EXPECT_EQ(table.entry(2, 2).subjectText, QStringLiteral("Bob 2"));
@@ -100,17 +103,17 @@ TEST_F(DovecotTlsTest, RetrieveAndDeleteOverTls)
     mark(2, 1);
     mark(1, 2);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "STAT", "RETR 2", "QUIT", "STLS", "USER bob",
-                                           "PASS hunter2", "STAT", "RETR 1", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "RETR 2", "QUIT", "STLS",
+                                           "USER bob", "PASS hunter2", "CAPA", "UIDL", "RETR 1", "QUIT"}));
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2"))) << table.entry(2, 1).bodyText.toStdString();
     EXPECT_TRUE(table.entry(1, 2).bodyText.startsWith(QStringLiteral("Line one of 1")));
 
     // The retrieved ones are still marked; one more for alice.
     mark(3, 1);
     ASSERT_TRUE(deleteMarked());
-    const QStringList deleteRun = sentCommands().mid(0, 11);
-    EXPECT_EQ(deleteRun, QStringList({"USER alice", "PASS secret", "STAT", "DELE 2", "DELE 3", "QUIT", "STLS",
-                                      "USER bob", "PASS hunter2", "STAT", "DELE 1"}));
+    const QStringList deleteRun = sentCommands().mid(0, 13);
+    EXPECT_EQ(deleteRun, QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "DELE 2", "DELE 3", "QUIT", "STLS",
+                                      "USER bob", "PASS hunter2", "CAPA", "UIDL", "DELE 1"}));
     // The re-check after the deletion, over TLS again, finds what is left.
     EXPECT_EQ(table.check(1).mailCount, 1);
     EXPECT_EQ(table.check(2).mailCount, 1);
