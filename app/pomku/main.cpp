@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/global_keys.h"
 #include "platform/process_launcher.h"
+#include "platform/program_start.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
 #include "platform/termination_signals.h"
@@ -24,6 +25,9 @@
 
 int main(int argc, char **argv)
 {
+    // --version needs no display; everything else needs X11 (XWayland on Wayland).
+    if (const int status = platform::settleBeforeApplication(QStringLiteral("pomku"), argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pomku"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "options/pickers.h"
 #include "options/store_failures.h"
 #include "platform/dialogs.h"
+#include "platform/program_start.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
 #include "platform/ui_font.h"
@@ -18,6 +19,9 @@
 
 int main(int argc, char **argv)
 {
+    // --version needs no display; everything else needs X11 (XWayland on Wayland).
+    if (const int status = platform::settleBeforeApplication(QStringLiteral("pomkuopt"), argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pomkuopt"));
 

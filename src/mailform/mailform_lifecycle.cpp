@@ -52,6 +52,7 @@ bool MailForm::startUp(platform::SingleInstance &instance)
     hide();
     if (m_hotKeys)
         m_hotKeys->Hook();
+    bool firstAccountJustAdded = false;
     for (;;) {
         loadoption();
         if (m_options.accountCount > 0)
@@ -60,6 +61,7 @@ bool MailForm::startUp(platform::SingleInstance &instance)
             m_hotKeys->SetHotKeys(1);
         if (m_options.accountCount > 0)
             break;
+        firstAccountJustAdded = true;
         const platform::MsgResult answer = m_services.dialogs.message(
             question(QStringLiteral("最初に動作設定と、俺にチェックしてほしい\r\nアカウントの登録をしてくれよな"),
                      QStringLiteral("ザポ"), platform::MsgIcon::Information, platform::MsgButtons::YesNo));
@@ -84,7 +86,8 @@ bool MailForm::startUp(platform::SingleInstance &instance)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     finishLoad();
-    if (m_options.option(5) && m_engine)
+    // The user who has just registered the first account wants to see it work at once.
+    if ((m_options.option(5) || firstAccountJustAdded) && m_engine)
         m_engine->checkmail(1);
     return true;
 }

@@ -63,11 +63,12 @@ void AccountEditor::buildControls()
                               QStringLiteral("好きな名前を付けてくれよな、省略すると「ﾕｰｻﾞｰ名@ﾒｰﾙｻｰﾊﾞ」になるぜ"),
                               {960, 120, 2955, 270});
     makeLabel(this, QStringLiteral("Label6_0"), QStringLiteral("ﾒｰﾙｻｰﾊﾞ:"), {0, 480, 900, 195});
+    // The server box gives up 300 twips so that the port box holds five digits.
     Hostname = makeTextBox(this, QStringLiteral("Hostname"), QStringLiteral("ﾒｰﾙｻｰﾊﾞの名前を入れるんだぞ"),
-                           {960, 480, 2955, 270});
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ﾎﾟｰﾄ番号:"), {3960, 480, 780, 195});
+                           {960, 480, 2655, 270});
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ﾎﾟｰﾄ番号:"), {3660, 480, 780, 195});
     Portbox = makeTextBox(this, QStringLiteral("Portbox"), QStringLiteral("通常は110のままでいいぜ"),
-                          {4800, 480, 555, 270});
+                          {4500, 480, 855, 270});
     Portbox->setText(QStringLiteral("110"));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ﾕｰｻﾞｰ名:"), {0, 840, 900, 195});
     UserName = makeTextBox(this, QStringLiteral("UserName"), QStringLiteral("ﾕｰｻﾞｰ名(ｱｶｳﾝﾄ)を入れてくれよな"),
@@ -112,6 +113,8 @@ void AccountEditor::buildControls()
     Wavbox = makeTextBox(frame2, QStringLiteral("Wavbox"),
                          QStringLiteral("直接入力するか、→の参照ボタンでWAVファイルを選べるぜ"), {120, 840, 4680, 270});
     Command3 = makeBrowseButton(frame2, QStringLiteral("Command3"), {4920, 840, 255, 255});
+    keepBelowCaption(frame1);
+    keepBelowCaption(frame2);
 
     Check1 = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("ﾁｪｯｸする"),
                        QStringLiteral("ここにチェックを入れないとメールのチェックをしないぜ"), {120, 3240});

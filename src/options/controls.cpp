@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace options {
 namespace {
@@ -78,6 +82,43 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &tip,
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at)
 {
     return made(new QGroupBox(caption, parent), name, QString(), at);
+}
+
+QRect insideOf(QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
+}
+
+void keepBelowCaption(QGroupBox *frame)
+{
+    const QRect inside = insideOf(frame);
+    const QList<QWidget *> children = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    int shift = 0;
+    for (const QWidget *child : children)
+        shift = std::max(shift, inside.top() - child->y());
+    if (shift == 0)
+        return;
+    int bottom = 0;
+    for (QWidget *child : children) {
+        shiftFromLayout(child, QPoint(0, shift));
+        bottom = std::max(bottom, child->geometry().bottom());
+    }
+    const int lacking = bottom - inside.bottom();
+    if (lacking > 0) {
+        frame->resize(frame->width(), frame->height() + lacking);
+        frame->setProperty("layoutGrowth", lacking);
+    }
+}
+
+void shiftFromLayout(QWidget *widget, QPoint by)
+{
+    widget->move(widget->pos() + by);
+    widget->setProperty("layoutShift", widget->property("layoutShift").toPoint() + by);
 }
 
 } // namespace options

@@ -5,6 +5,8 @@
 #include <QString>
 
 class QCheckBox;
+class QPoint;
+class QRect;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,5 +35,15 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &te
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twips at);
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &tip, Twips at);
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Twips at);
+
+// The layout's frames carry their caption on the border line; Qt's styles draw it above the
+// line and start the inside lower. Moves the frame's children down by what they lack below
+// the caption and makes the frame that much taller, so nothing sits on its border.
+void keepBelowCaption(QGroupBox *frame);
+// Moves a control away from its place in the layout, keeping how far (QPoint) in its property
+// "layoutShift" and adding up; a frame made taller keeps the pixels in "layoutGrowth".
+void shiftFromLayout(QWidget *widget, QPoint by);
+// The area inside a frame's border and below its caption.
+QRect insideOf(QGroupBox *frame);
 
 } // namespace options

@@ -1,6 +1,7 @@
 #include "options/filter_page.h"
 
 #include "options/controls.h"
+#include "options/user_guide.h"
 #include "settings/list_files.h"
 
 #include <QCheckBox>
@@ -42,9 +43,12 @@ QString toFileText(const QString &boxText)
 
 } // namespace
 
-FilterPage::FilterPage(OptionServices &services, QWidget *parent) : QFrame(parent), m_services(services)
+FilterPage::FilterPage(OptionServices &services, QWidget *parent)
+    : QFrame(parent), userGuide(userGuidePath()), m_services(services)
 {
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ゴミメールフィルタ:"), {120, 200, 5415, 255});
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ゴミメールフィルタ:"), {120, 200, 3000, 255});
+    GuideBt = makeButton(this, QStringLiteral("GuideBt"), QStringLiteral("「読んでね.txt」を開く"),
+                         QStringLiteral("フィルタの書き方や使い方の説明を開くぜ"), {3240, 60, 2295, 345});
     filterbox = makeTextArea(this, QStringLiteral("filterbox"),
                              QStringLiteral("フィルタの詳細は「読んでね.txt」を見てくれよな"), {120, 440, 5415, 3255});
     filterbox->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -71,6 +75,7 @@ FilterPage::FilterPage(OptionServices &services, QWidget *parent) : QFrame(paren
         cursor.insertText(toBoxText(settings::defaultFilterText()));
     });
     connect(Command1, &QPushButton::clicked, this, &FilterPage::openJunkLog);
+    connect(GuideBt, &QPushButton::clicked, this, &FilterPage::openUserGuide);
 }
 
 void FilterPage::setFilterText(const QString &text)
@@ -100,6 +105,14 @@ void FilterPage::openJunkLog()
     if (!QFileInfo(path).isFile() || !m_services.openFile)
         return;
     m_services.openFile(path);
+}
+
+void FilterPage::openUserGuide()
+{
+    // Like the junk log: a guide that is not there opens nothing.
+    if (!QFileInfo(userGuide).isFile() || !m_services.openFile)
+        return;
+    m_services.openFile(userGuide);
 }
 
 } // namespace options

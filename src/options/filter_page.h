@@ -28,9 +28,14 @@ public:
     QPushButton *Command4;
     QPushButton *Command1;
     QPlainTextEdit *exembox;
+    // Opens the user guide, which the filter box's tooltip points to.
+    QPushButton *GuideBt;
+    // The guide this page opens; the installed one beside the program.
+    QString userGuide;
 
 private:
     void openJunkLog();
+    void openUserGuide();
 
     OptionServices &m_services;
 };

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace options {
 
 GeneralPage::GeneralPage(OptionServices &services, QWidget *parent) : QFrame(parent), m_services(services)
@@ -50,6 +52,8 @@ void GeneralPage::buildTopControls()
                           QStringLiteral("チェックするとWindowsの終了時に自動的に終了するぞ"), {2880, 720});
     option[8] = makeCheck(this, QStringLiteral("option8"), QStringLiteral("ログ表示ボタン有効"),
                           QStringLiteral("ポップアップに「ログ表示」ボタンを表示するぞ"), {2880, 960});
+    AutoStart = makeCheck(this, QStringLiteral("AutoStart"), QStringLiteral("ログイン時に起動"),
+                          QStringLiteral("ログインすると自動的に俺が起動するぜ"), {2880, 1200});
 
     const QString mailerTip = QStringLiteral("直接入力するか、→の参照ボタンでﾒｰﾗｰを選べるぜ");
     const int rowTop[3] = {0, 3960, 4320};
@@ -91,6 +95,7 @@ void GeneralPage::buildMailFrame()
     connect(Command2, &QPushButton::clicked, this, [this] { pickInto(Wavbox, wavFileRequest()); });
     connect(Command6, &QPushButton::clicked, this, [this] { pickInto(Wavbox2, wavFileRequest()); });
     connect(Command3, &QPushButton::clicked, this, &GeneralPage::resetColumnWidths);
+    keepBelowCaption(Frame2);
 }
 
 void GeneralPage::buildHotKeyFrame()
@@ -103,17 +108,31 @@ void GeneralPage::buildHotKeyFrame()
     };
     const Slot slots[6] = {{"設定:", 960, 240},    {"ﾒｰﾙﾁｪｯｸ:", 960, 600}, {"ﾎﾟｯﾌﾟｱｯﾌﾟ:", 960, 960},
                            {"ﾒｰﾗｰ1:", 3480, 240}, {"ﾒｰﾗｰ2:", 3480, 600}, {"終了:", 3480, 960}};
+    QLabel *labels[6];
     for (int slot = 0; slot < 6; ++slot) {
         cmb_Key[slot] = new QComboBox(Frame1);
         cmb_Key[slot]->setObjectName(QStringLiteral("cmb_Key_%1").arg(slot));
         cmb_Key[slot]->setMaxVisibleItems(16);
         place(cmb_Key[slot], {slots[slot].left, slots[slot].top, 1785, 0});
         // The label ends just before its box, as the layout pairs them.
-        QLabel *label = makeLabel(Frame1, QStringLiteral("Label9_%1").arg(slot), QString::fromUtf8(slots[slot].label),
-                                  {0, slots[slot].top});
-        label->setFixedHeight(cmb_Key[slot]->height());
-        label->move(cmb_Key[slot]->x() - label->width() - 4, cmb_Key[slot]->y());
+        labels[slot] = makeLabel(Frame1, QStringLiteral("Label9_%1").arg(slot), QString::fromUtf8(slots[slot].label),
+                                 {0, slots[slot].top});
+        labels[slot]->setFixedHeight(cmb_Key[slot]->height());
+        labels[slot]->move(cmb_Key[slot]->x() - labels[slot]->width() - 4, cmb_Key[slot]->y());
     }
+    // A label wider than the room the layout leaves ("ﾎﾟｯﾌﾟｱｯﾌﾟ:") would cross the frame's
+    // border: its column moves right by what is missing.
+    const int innerLeft = insideOf(Frame1).left() + 3;
+    for (int column = 0; column < 2; ++column) {
+        int lacking = 0;
+        for (int slot = column * 3; slot < column * 3 + 3; ++slot)
+            lacking = std::max(lacking, innerLeft - labels[slot]->x());
+        for (int slot = column * 3; lacking > 0 && slot < column * 3 + 3; ++slot) {
+            shiftFromLayout(cmb_Key[slot], QPoint(lacking, 0));
+            shiftFromLayout(labels[slot], QPoint(lacking, 0));
+        }
+    }
+    keepBelowCaption(Frame1);
 }
 
 void GeneralPage::fillHotKeyBoxes()

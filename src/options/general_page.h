@@ -32,6 +32,8 @@ public:
     QLineEdit *timerbox3;
     // option1..option12 except option10, which lies on the filter page (index = number).
     QCheckBox *option[13] = {};
+    // Start at login (an XDG autostart entry, not a key of the store).
+    QCheckBox *AutoStart;
     QGroupBox *Frame2;
     QGroupBox *Frame1;
     QPushButton *Command3;

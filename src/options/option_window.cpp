@@ -1,6 +1,7 @@
 #include "options/option_window.h"
 
 #include "options/accounts_page.h"
+#include "options/autostart.h"
 #include "options/controls.h"
 #include "options/filter_page.h"
 #include "options/general_page.h"
@@ -36,6 +37,24 @@ Page *makePage(QWidget *parent, OptionServices &services, int index)
 QString optionKey(int k)
 {
     return QStringLiteral("Option%1value").arg(k);
+}
+
+// A store whose general settings were never saved (the first run) starts with a check every
+// 10 minutes and a check at start; a store saved before keeps what it holds or defaults to.
+bool generalSettingsSaved()
+{
+    return settings::hasSetting(QStringLiteral("Checktimerval"));
+}
+
+qint16 readEditorOption(const QString &key, bool saved)
+{
+    if (!saved) {
+        if (key == QLatin1String("Checktimerval"))
+            return 10;
+        if (key == QLatin1String("Option5value"))
+            return 1;
+    }
+    return settings::readOption(key, Program::Editor);
 }
 
 // The keys timer boxes 1..3 edit.
@@ -90,16 +109,23 @@ OptionWindow::OptionWindow(OptionServices &services, QWidget *parent)
 
     QGuiApplication::restoreOverrideCursor();
     centreOnScreen(this);
-    showPage(0);
-    Tab1[0]->setFocus();
+    // Without an account there is nothing to check yet: the first thing to do is to add one.
+    if (accounts->accountCount() == 0) {
+        showPage(1);
+        accounts->addbutton->setFocus();
+    } else {
+        showPage(0);
+        Tab1[0]->setFocus();
+    }
 }
 
 void OptionWindow::readoption()
 {
     accounts->fillList(settings::readOption(QStringLiteral("accountno"), Program::Editor));
 
+    const bool saved = generalSettingsSaved();
     for (int k = 1; k <= 12; ++k) {
-        const bool ticked = settings::readOption(optionKey(k), Program::Editor) != 0;
+        const bool ticked = readEditorOption(optionKey(k), saved) != 0;
         if (k == 10)
             filter->option10->setChecked(ticked);
         else
@@ -110,7 +136,7 @@ void OptionWindow::readoption()
     general->updateDependentControls();
 
     for (int k = 1; k <= 3; ++k)
-        timerbox(k)->setText(QString::number(settings::readOption(timerKey(k), Program::Editor)));
+        timerbox(k)->setText(QString::number(readEditorOption(timerKey(k), saved)));
     general->Mailerbox[1]->setText(settings::readSetting(QStringLiteral("Mailerdir1")));
     general->Mailerbox[2]->setText(settings::readSetting(QStringLiteral("Mailerdir2")));
     general->Wavbox->setText(settings::readSetting(QStringLiteral("Wavdir")));
@@ -118,6 +144,7 @@ void OptionWindow::readoption()
 
     for (int slot = 0; slot < settings::kHotKeySlots; ++slot)
         general->selectHotKey(slot, settings::readHotKeyNumber(slot));
+    general->AutoStart->setChecked(autostartEnabled());
 }
 
 void OptionWindow::saveoption()
@@ -149,6 +176,9 @@ void OptionWindow::saveoption()
     settings::writeSetting(QStringLiteral("Wavdir_alc"), general->Wavbox2->text());
     for (int slot = 0; slot < settings::kHotKeySlots; ++slot)
         settings::writeHotKeyNumber(slot, general->selectedHotKey(slot));
+    // Only a change touches the entry: an entry the user switched off by hand stays theirs.
+    if (general->AutoStart->isChecked() != autostartEnabled())
+        setAutostart(general->AutoStart->isChecked(), checkerPathBesideEditor());
 }
 
 void OptionWindow::checkTimerbox(int k)

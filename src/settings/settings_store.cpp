@@ -162,6 +162,11 @@ QString readSetting(const QString &key, const QString &defaultValue)
     return value.toString();
 }
 
+bool hasSetting(const QString &key)
+{
+    return store().contains(groupKey(key));
+}
+
 void writeSetting(const QString &key, const QString &text)
 {
     QSettings &s = store();

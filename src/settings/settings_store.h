@@ -18,6 +18,8 @@ QString readSetting(const QString &key, const QString &defaultValue = QString())
 // A write or removal that leaves the value as this process last saw it touches nothing.
 void writeSetting(const QString &key, const QString &text);
 void removeSetting(const QString &key);
+// Whether the store holds the key at all (a default stands in for an absent one).
+bool hasSetting(const QString &key);
 // Forget cached values so what the other program wrote since is what is read next.
 void reloadStore();
 

@@ -103,6 +103,18 @@ TEST_F(LifecycleTest, FirstRunLoopsThroughTheEditorUntilAnAccountExists)
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(LifecycleTest, FirstAccountIsCheckedAtOnceEvenWhenTheEditorWasCancelled)
+{
+    // The account is stored at once by the account editor; the options window's Cancel then
+    // leaves "Option5value" unwritten. The user who has just registered still sees a check.
+    dialogs.answers = {platform::MsgResult::Yes};
+    launcher.onWait = [&] { addAccount(1, QStringLiteral("Home")); };
+    EXPECT_TRUE(start());
+    EXPECT_FALSE(settings::hasSetting(QStringLiteral("Option5value")));
+    EXPECT_EQ(mascot.calls.count(QStringLiteral("ShowZapo")), 1);
+    EXPECT_EQ(engine.calls, QStringList{"checkmail(1)"});
+}
+
 TEST_F(LifecycleTest, ExitDuringTheFirstRunEditorEndsTheStart)
 {
     settings::writeSetting(QStringLiteral("Option7value"), QStringLiteral("1"));

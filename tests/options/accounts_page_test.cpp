@@ -357,9 +357,9 @@ TEST_F(AccountsPageTest, EditorControlsHaveTheirTextsTipsAndPlaces)
         {"Label6_1", "名前:", "", {0, 120, 900, 195}},
         {"Accountname", "", "好きな名前を付けてくれよな、省略すると「ﾕｰｻﾞｰ名@ﾒｰﾙｻｰﾊﾞ」になるぜ", {960, 120, 2955, 270}},
         {"Label6_0", "ﾒｰﾙｻｰﾊﾞ:", "", {0, 480, 900, 195}},
-        {"Hostname", "", "ﾒｰﾙｻｰﾊﾞの名前を入れるんだぞ", {960, 480, 2955, 270}},
-        {"Label7", "ﾎﾟｰﾄ番号:", "", {3960, 480, 780, 195}},
-        {"Portbox", "110", "通常は110のままでいいぜ", {4800, 480, 555, 270}},
+        {"Hostname", "", "ﾒｰﾙｻｰﾊﾞの名前を入れるんだぞ", {960, 480, 2655, 270}},
+        {"Label7", "ﾎﾟｰﾄ番号:", "", {3660, 480, 780, 195}},
+        {"Portbox", "110", "通常は110のままでいいぜ", {4500, 480, 855, 270}},
         {"Label1", "ﾕｰｻﾞｰ名:", "", {0, 840, 900, 195}},
         {"UserName", "", "ﾕｰｻﾞｰ名(ｱｶｳﾝﾄ)を入れてくれよな", {960, 840, 1515, 270}},
         {"Label2", "ﾊﾟｽﾜｰﾄﾞ:", "", {0, 1200, 945, 195}},
@@ -402,12 +402,9 @@ TEST_F(AccountsPageTest, EditorControlsHaveTheirTextsTipsAndPlaces)
             text = e->text();
         EXPECT_EQ(text, QString::fromUtf8(row.text)) << row.name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.tip)) << row.name;
-        EXPECT_EQ(control->pos(), QPoint(platform::twipsToPixelsX(row.at.left), platform::twipsToPixelsY(row.at.top)))
-            << row.name;
+        EXPECT_EQ(control->pos(), placedAt(control, row.at.left, row.at.top)) << row.name;
         if (row.at.width > 0) {
-            EXPECT_EQ(control->size(),
-                      QSize(platform::twipsToPixelsX(row.at.width), platform::twipsToPixelsY(row.at.height)))
-                << row.name;
+            EXPECT_EQ(control->size(), sizedAt(control, row.at.width, row.at.height)) << row.name;
         }
     }
     // Initial values of a new account.

@@ -8,6 +8,7 @@
 #include "options/general_page.h"
 #include "options/option_window.h"
 #include "platform/dialogs.h"
+#include "platform/twips.h"
 #include "temp_user_dirs.h"
 
 #include <QCheckBox>
@@ -18,6 +19,19 @@
 #include <QTableWidget>
 
 #include <memory>
+
+// Where a control of the layout is: its place in twips, plus how far the window moved it to
+// keep it clear of a frame's border (see options::keepBelowCaption).
+inline QPoint placedAt(const QWidget *control, int leftTwips, int topTwips)
+{
+    return QPoint(platform::twipsToPixelsX(leftTwips), platform::twipsToPixelsY(topTwips))
+        + control->property("layoutShift").toPoint();
+}
+inline QSize sizedAt(const QWidget *control, int widthTwips, int heightTwips)
+{
+    return QSize(platform::twipsToPixelsX(widthTwips),
+                 platform::twipsToPixelsY(heightTwips) + control->property("layoutGrowth").toInt());
+}
 
 struct ScriptedFilePicker : options::FilePicker {
     QString pickFile(QWidget *, const options::FileRequest &request) override

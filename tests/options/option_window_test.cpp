@@ -43,19 +43,22 @@ TEST_F(OptionWindowTest, EmptyStoreShowsTheEditorsDefaults)
 {
     auto w = openWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("OPTION"));
-    EXPECT_EQ(w->currentPage(), 0);
-    EXPECT_FALSE(w->general->isHidden());
-    EXPECT_TRUE(w->accounts->isHidden());
+    // No account yet: the editor opens where the first one is added.
+    EXPECT_EQ(w->currentPage(), 1);
+    EXPECT_TRUE(w->general->isHidden());
+    EXPECT_FALSE(w->accounts->isHidden());
     EXPECT_TRUE(w->filter->isHidden());
-    EXPECT_TRUE(w->Tab1[0]->isChecked());
-    EXPECT_EQ(w->Tab1[0]->palette().color(QPalette::Button), QColor(0, 255, 0));
-    EXPECT_NE(w->Tab1[1]->palette().color(QPalette::Button), QColor(0, 255, 0));
+    EXPECT_TRUE(w->Tab1[1]->isChecked());
+    EXPECT_EQ(w->Tab1[1]->palette().color(QPalette::Button), QColor(0, 255, 0));
+    EXPECT_NE(w->Tab1[0]->palette().color(QPalette::Button), QColor(0, 255, 0));
 
+    // A new store: a check every 10 minutes and a check at start.
     for (int k = 1; k <= 12; ++k) {
         const QCheckBox *box = k == 10 ? w->filter->option10 : w->general->option[k];
-        EXPECT_EQ(box->isChecked(), k == 3 || k == 6) << "option" << k;
+        EXPECT_EQ(box->isChecked(), k == 3 || k == 5 || k == 6) << "option" << k;
     }
-    EXPECT_EQ(w->general->timerbox1->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->general->AutoStart->isChecked());
+    EXPECT_EQ(w->general->timerbox1->text(), QStringLiteral("10"));
     EXPECT_EQ(w->general->timerbox2->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->general->timerbox2->isEnabled());
     EXPECT_EQ(w->general->timerbox3->text(), QStringLiteral("1"));
@@ -102,6 +105,7 @@ TEST_F(OptionWindowTest, EveryControlHasItsTextTooltipAndPlace)
         {"option3", "ｴﾗｰﾒｯｾｰｼﾞは表示しない", "ｴﾗｰで接続できなくても報告ないぜ", {2880, 480}},
         {"option7", "終了時にﾀﾞｲｱﾛｸﾞを表示しない", "チェックするとWindowsの終了時に自動的に終了するぞ", {2880, 720}},
         {"option8", "ログ表示ボタン有効", "ポップアップに「ログ表示」ボタンを表示するぞ", {2880, 960}},
+        {"AutoStart", "ログイン時に起動", "ログインすると自動的に俺が起動するぜ", {2880, 1200}},
         {"Frame2", "ﾒｰﾙ到着時", "", {120, 1560, 5415, 2175}},
         {"Label5_0", "ﾒｰﾗｰ1:", "", {240, 3960}},
         {"Mailerbox_1", "", "直接入力するか、→の参照ボタンでﾒｰﾗｰを選べるぜ", {840, 3960, 4395, 270}},
@@ -142,7 +146,8 @@ TEST_F(OptionWindowTest, EveryControlHasItsTextTooltipAndPlace)
         {"editbutton", "編集", "選択したｱｶｳﾝﾄの登録情報を編集するぞ", {1080, 5760, 855, 255}},
         {"delbutton", "削除", "選択したｱｶｳﾝﾄを削除するぞ", {2040, 5760, 855, 255}},
         {"frm_Opt_2", "", "", {0, 360, 5655, 6135}},
-        {"Label10", "ゴミメールフィルタ:", "", {120, 200, 5415, 255}},
+        {"Label10", "ゴミメールフィルタ:", "", {120, 200, 3000, 255}},
+        {"GuideBt", "「読んでね.txt」を開く", "フィルタの書き方や使い方の説明を開くぜ", {3240, 60, 2295, 345}},
         {"filterbox", "", "フィルタの詳細は「読んでね.txt」を見てくれよな", {120, 440, 5415, 3255}},
         {"option10", "チェックモード(リストに○を付けるだけで削除しません)", "○だけ付けて、削除は自分でって言う使い方もできるよ", {120, 3795, 5295, 255}},
         {"Command4", "フィルタを初期設定に戻す", "フィルタを初期設定に戻すぜ", {120, 4155, 2415, 375}},
@@ -159,12 +164,9 @@ TEST_F(OptionWindowTest, EveryControlHasItsTextTooltipAndPlace)
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.tip)) << row.name;
         if (row.at.left < 0)
             continue;
-        const QPoint topLeft(platform::twipsToPixelsX(row.at.left), platform::twipsToPixelsY(row.at.top));
-        EXPECT_EQ(control->pos(), topLeft) << row.name;
+        EXPECT_EQ(control->pos(), placedAt(control, row.at.left, row.at.top)) << row.name;
         if (row.at.width > 0) {
-            EXPECT_EQ(control->size(),
-                      QSize(platform::twipsToPixelsX(row.at.width), platform::twipsToPixelsY(row.at.height)))
-                << row.name;
+            EXPECT_EQ(control->size(), sizedAt(control, row.at.width, row.at.height)) << row.name;
         }
     }
     EXPECT_EQ(w->general->cmb_Key[0]->width(), platform::twipsToPixelsX(1785));
@@ -323,7 +325,7 @@ TEST_F(OptionWindowTest, OkWritesEveryKeyAndBothFiles)
         {"Option2value", QStringLiteral("1")},
         {"Option3value", QStringLiteral("1")},
         {"Option4value", QStringLiteral("0")},
-        {"Option5value", QStringLiteral("0")},
+        {"Option5value", QStringLiteral("1")},
         {"Option6value", QStringLiteral("0")},
         {"Option7value", QStringLiteral("0")},
         {"Option8value", QStringLiteral("0")},
