@@ -7,9 +7,11 @@
 //   [Subject]<JAP,[Attach]>     no Japanese in the subject and an attachment
 //
 // A line starting with "#" is a comment. A condition that names no field, has no ">" or "<"
-// right after the field name, or an operand shorter than two characters is ignored; a line
-// with no condition left matches nothing, so a stray empty line never marks all mail.
+// right after the field name, or a keyword that is empty once its quotes are dropped is
+// ignored; a line with no condition left matches nothing, so a stray empty line never marks
+// all mail.
 
+#include "filter/rule_syntax.h"
 #include "pop3/mail_table.h"
 
 #include <QString>
@@ -31,7 +33,7 @@ public:
 
 private:
     struct Condition {
-        enum class Field { From, Subject, Attach } field;
+        RuleField field;
         bool contains;     // ">" (contains / has), else "<" (does not contain / has not)
         bool japanese;     // operand JAP: judged by HasJapanese instead of a keyword
         QString keyword;

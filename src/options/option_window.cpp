@@ -13,7 +13,10 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace options {
 namespace {
@@ -120,20 +123,30 @@ void OptionWindow::readoption()
         general->selectHotKey(slot, settings::readHotKeyNumber(slot));
 }
 
-void OptionWindow::saveoption()
+bool OptionWindow::saveoption()
 {
-    {
-        const settings::WriteBatch batch;
-        settings::writeInt16(QStringLiteral("accountno"), static_cast<qint16>(accounts->accountCount()));
-        for (int k = 1; k <= 12; ++k) {
-            const QCheckBox *box = k == 10 ? filter->option10 : general->option[k];
-            settings::writeSetting(optionKey(k), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    // The filter texts go first: when one cannot be written the window stays open with the
+    // user's text and the store is left alone, so OK can simply be pressed again.
+    const std::pair<QString, QString> files[] = {{settings::kFilterFileName, filter->filterText()},
+                                                 {settings::kExemptFileName, filter->exemptText()}};
+    for (const auto &[name, text] : files) {
+        if (!settings::writeListFile(name, text)) {
+            showPage(2);
+            m_services.dialogs.message(
+                {QStringLiteral("「%1」を保存できなかったぜ。\r\n%2\r\n\r\n"
+                                "ディスクの空きや書き込みできるかを確かめて、もう一度OKを押してくれよな。")
+                     .arg(name, settings::dataFilePath(name)),
+                 QStringLiteral("ポムク"), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, 0});
+            return false;
         }
     }
-    settings::writeListFile(settings::kFilterFileName, filter->filterText());
-    settings::writeListFile(settings::kExemptFileName, filter->exemptText());
 
     const settings::WriteBatch batch;
+    settings::writeInt16(QStringLiteral("accountno"), static_cast<qint16>(accounts->accountCount()));
+    for (int k = 1; k <= 12; ++k) {
+        const QCheckBox *box = k == 10 ? filter->option10 : general->option[k];
+        settings::writeSetting(optionKey(k), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     settings::removeSetting(QStringLiteral("DustFilter"));
     settings::removeSetting(QStringLiteral("ExemList"));
     for (int k = 1; k <= 3; ++k) {
@@ -148,6 +161,7 @@ void OptionWindow::saveoption()
     settings::writeSetting(QStringLiteral("Wavdir_alc"), general->Wavbox2->text());
     for (int slot = 0; slot < settings::kHotKeySlots; ++slot)
         settings::writeHotKeyNumber(slot, general->selectedHotKey(slot));
+    return true;
 }
 
 void OptionWindow::checkTimerbox(int k)
@@ -206,8 +220,13 @@ void OptionWindow::okClicked()
                                     platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, 0});
         return;
     }
-    saveoption();
-    accept();
+    if (!filter->confirmRules()) {
+        showPage(2);
+        filter->filterbox->setFocus();
+        return;
+    }
+    if (saveoption())
+        accept();
 }
 
 void OptionWindow::clearCounter()
