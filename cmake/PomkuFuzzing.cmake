@@ -36,7 +36,9 @@ function(pomku_add_fuzz_target name)
     file(MAKE_DIRECTORY ${corpus})
     add_test(NAME ${name}
              COMMAND ${name} -max_total_time=${F_SECONDS} -timeout=10 -rss_limit_mb=2048
-                     -max_len=65536 -print_final_stats=1 ${corpus} ${seeds})
+                     -max_len=65536 -print_final_stats=1
+                     -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${name}-
+                     ${corpus} ${seeds})
     math(EXPR limit "${F_SECONDS} + 120")
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

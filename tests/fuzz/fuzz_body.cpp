@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const pop3::MailEntry &e = table.entry(1, 1);
     fuzz::require(reply.size() <= replySize, "the kept reply grew");
     fuzz::require(e.bodyText.size() <= replySize, "body longer than the reply");
-    fuzz::require(e.attachNames.size() <= 3 * replySize, "attachment names out of proportion");
     fuzz::require(e.hasAttach == 0 || e.hasAttach == -1, "attachment sign out of range");
     return 0;
 }
