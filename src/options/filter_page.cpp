@@ -52,7 +52,7 @@ QString warningText(const QList<filter::RuleWarning> &warnings)
     QString text = QStringLiteral("フィルタに、思った通りに働かない行があるぜ。") + crlf;
     for (qsizetype i = 0; i < warnings.size() && i < kWarningsShown; ++i) {
         const filter::RuleWarning &w = warnings[i];
-        text += crlf + QStringLiteral("%1行目: %2").arg(w.lineNumber).arg(w.condition) + crlf;
+        text += crlf + QStringLiteral("%1行目: %2").arg(QString::number(w.lineNumber), w.condition) + crlf;
         text += QStringLiteral("  ") + filter::ruleSlipText(w.slip) + crlf;
     }
     if (warnings.size() > kWarningsShown)
