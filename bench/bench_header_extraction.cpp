@@ -47,11 +47,11 @@ QString multipartResponse(qsizetype size)
 template <QString (*Make)(qsizetype)>
 void BM_SubListSet2(benchmark::State &state)
 {
-    const QString response = Make(state.range(0));
+    const QByteArray response = Make(state.range(0)).toLatin1(); // as the server sent it
     pop3::MailTable table;
     table.create(1);
     for (auto _ : state) {
-        QString r = response;
+        QByteArray r = response;
         pop3::subListSet2(table, r, 1, 1);
         benchmark::DoNotOptimize(table.entry(1, 1).bodyText.data());
     }

@@ -16,15 +16,35 @@ char16_t upper(char16_t c)
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
 }
 
+// Runs are decoded from text (one character per byte, as the checker has always held it) or straight
+// from the bytes a server sent; both views share the code below.
+inline char16_t unitAt(QStringView v, qsizetype i)
+{
+    return v[i].unicode();
+}
+inline char16_t unitAt(QByteArrayView v, qsizetype i)
+{
+    return static_cast<unsigned char>(v[i]);
+}
+inline qsizetype findEsc(QStringView v, qsizetype from)
+{
+    return v.indexOf(QChar(kEsc), from);
+}
+inline qsizetype findEsc(QByteArrayView v, qsizetype from)
+{
+    return v.indexOf(char(kEsc), from);
+}
+
 // Position of the next ESC <second> <final> (final in any case) at or after `from`, or -1.
-qsizetype findEscape(QStringView text, qsizetype from, char16_t second, char16_t final)
+template <typename View>
+qsizetype findEscape(View text, qsizetype from, char16_t second, char16_t final)
 {
     const qsizetype n = text.size();
     while (from < n) {
-        const qsizetype at = text.indexOf(QChar(kEsc), from);
+        const qsizetype at = findEsc(text, from);
         if (at < 0 || at + 2 >= n)
             return -1;
-        if (text[at + 1].unicode() == second && upper(text[at + 2].unicode()) == final)
+        if (unitAt(text, at + 1) == second && upper(unitAt(text, at + 2)) == final)
             return at;
         from = at + 1;
     }
@@ -33,14 +53,14 @@ qsizetype findEscape(QStringView text, qsizetype from, char16_t second, char16_t
 
 // Writes the characters of the pairs in `pairs` at `dst` and returns the new end, or
 // nullptr when a character is above 255. Never writes more characters than `pairs` holds.
-char16_t *writePairs(QStringView pairs, char16_t *dst)
+template <typename View>
+char16_t *writePairs(View pairs, char16_t *dst)
 {
-    const char16_t *p = pairs.utf16();
     const qsizetype n = pairs.size();
     qsizetype i = 0;
     for (; i + 1 < n; i += 2) {
-        const char16_t j1 = p[i];
-        const char16_t j2 = p[i + 1];
+        const char16_t j1 = unitAt(pairs, i);
+        const char16_t j2 = unitAt(pairs, i + 1);
         if ((j1 | j2) > 0xFF)
             return nullptr;
         if (j1 < 32 || j2 < 32) {
@@ -50,7 +70,7 @@ char16_t *writePairs(QStringView pairs, char16_t *dst)
             *dst++ = ch;
         }
     }
-    if (i < n && p[i] > 0xFF) // the odd character left over is dropped, but must be a byte
+    if (i < n && unitAt(pairs, i) > 0xFF) // the odd character left over is dropped, but must be a byte
         return nullptr;
     return dst;
 }
@@ -61,15 +81,22 @@ char16_t *writeText(QStringView text, char16_t *dst)
     return dst + text.size();
 }
 
-std::optional<QString> jisDecode(const QString &text, char16_t closingFinal)
+char16_t *writeText(QByteArrayView text, char16_t *dst)
 {
-    const QStringView view(text);
+    for (const char c : text)
+        *dst++ = static_cast<unsigned char>(c);
+    return dst;
+}
+
+template <typename View>
+std::optional<QString> jisDecode(View view, char16_t closingFinal)
+{
     qsizetype open = findEscape(view, 0, u'$', u'B');
     if (open < 0)
-        return text;
+        return std::nullopt;
 
     // Runs only shrink: the text outside them is copied, each pair gives at most two.
-    QString out(text.size(), Qt::Uninitialized);
+    QString out(view.size(), Qt::Uninitialized);
     char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
     char16_t *dst = begin;
     qsizetype rest = 0;
@@ -93,6 +120,13 @@ std::optional<QString> jisDecode(const QString &text, char16_t closingFinal)
     return out;
 }
 
+std::optional<QString> jisDecodeText(const QString &text, char16_t closingFinal)
+{
+    if (findEscape(QStringView(text), 0, u'$', u'B') < 0)
+        return text;
+    return jisDecode(QStringView(text), closingFinal);
+}
+
 } // namespace
 
 QString JisToSjis(int j1, int j2)
@@ -110,12 +144,20 @@ QString JisToSjis(int j1, int j2)
 
 std::optional<QString> JisDecodeB(const QString &text)
 {
-    return jisDecode(text, u'B');
+    return jisDecodeText(text, u'B');
 }
 
 std::optional<QString> JisDecodeJ(const QString &text)
 {
-    return jisDecode(text, u'J');
+    return jisDecodeText(text, u'J');
+}
+
+QString JisDecodeBytes(QByteArrayView bytes)
+{
+    const char16_t closing = bytes.contains("\x1B(B") ? u'B' : u'J';
+    if (auto text = jisDecode(bytes, closing))
+        return *text;
+    return QString::fromLatin1(bytes);
 }
 
 } // namespace decode

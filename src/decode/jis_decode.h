@@ -2,6 +2,7 @@
 // ISO-2022-JP (RFC 1468) runs to text: each JIS X 0208 pair goes through its Shift_JIS
 // code and code page 932, so what the user sees matches every other program on the system.
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -21,5 +22,10 @@ QString JisToSjis(int j1, int j2);
 // (nullopt) when a run holds a character above 255: that text is not ISO-2022-JP.
 std::optional<QString> JisDecodeB(const QString &text);
 std::optional<QString> JisDecodeJ(const QString &text);
+
+// Bytes as a server sent them, one character per byte, through JisDecodeB when they hold
+// ESC ( B, else JisDecodeJ: what those give for the same text, without the copy. The bytes
+// must hold no NUL (the display pass removes those first).
+QString JisDecodeBytes(QByteArrayView bytes);
 
 } // namespace decode

@@ -97,7 +97,12 @@ int JunkRules::matchCount(const pop3::MailEntry &message) const
             return c.japanese ? view.japanese(subject) : containsText(text, c.keyword);
         if (text.isEmpty())
             return false;
-        return c.japanese ? !view.japanese(subject) : !containsText(text, c.keyword);
+        if (c.japanese) {
+            // A word that could not be decoded may be Japanese we cannot read.
+            const bool undecoded = subject ? message.subjectUndecoded : message.fromUndecoded;
+            return !undecoded && !view.japanese(subject);
+        }
+        return !containsText(text, c.keyword);
     };
 
     return int(std::ranges::count_if(m_rules, [&](const Rule &rule) { return std::ranges::all_of(rule, holds); }));

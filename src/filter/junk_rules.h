@@ -6,6 +6,8 @@
 //   [Subject]>'未承認'           the subject contains 未承認 (letter case ignored)
 //   [Subject]<JAP,[Attach]>     no Japanese in the subject and an attachment
 //
+// A field holding an encoded word that could not be decoded never satisfies "<JAP": it may
+// be Japanese in a charset the system cannot read.
 // A line starting with "#" is a comment. A condition that names no field, has no ">" or "<"
 // right after the field name, or a keyword that is empty once its quotes are dropped is
 // ignored; a line with no condition left matches nothing, so a stray empty line never marks

@@ -1,46 +1,18 @@
-#include "mail_grid.h"
+#include "mailform/mail_grid.h"
 
+#include "mailform/mail_row_delegate.h"
 #include "platform/twips.h"
 #include "platform/ui_font.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace mailform {
 namespace {
 
-// The attachment picture is larger than its narrow column: it is drawn scaled into the cell,
-// whole, rather than cut off.
-class CellPictureDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem plain = option;
-        initStyleOption(&plain, index);
-        plain.icon = QIcon();
-        plain.features &= ~QStyleOptionViewItem::HasDecoration;
-        plain.decorationSize = QSize();
-        const QWidget *widget = option.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
-        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
-        if (picture.isNull())
-            return;
-        const QRect cell = option.rect.adjusted(1, 1, -1, -1);
-        const QSize size = picture.size().scaled(cell.size(), Qt::KeepAspectRatio);
-        const QRect target(cell.x() + (cell.width() - size.width()) / 2, cell.y() + (cell.height() - size.height()) / 2,
-                           size.width(), size.height());
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawPixmap(target, picture);
-        painter->restore();
-    }
-};
+constexpr int kClipMarginPx = 2;
+constexpr int kFramePx = 2;
 
 } // namespace
 
@@ -54,15 +26,16 @@ QColor colourFromBgr(qint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-MailGrid::MailGrid(QWidget *parent) : QTableWidget(0, kColumns, parent)
+MailGrid::MailGrid(QWidget *parent) : QTableView(parent), m_model(new MailListModel(this))
 {
     setFont(japaneseListFont());
-    setHorizontalHeaderLabels(QStringList(kColumns, QString()));
+    QFont bold = font();
+    bold.setBold(true);
+    m_model->setBoldFont(bold);
+    setModel(m_model);
+    setItemDelegate(new MailRowDelegate(this));
     verticalHeader()->hide();
-    const int rowHeight = QFontMetrics(font()).height() + 4;
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    horizontalHeader()->setFixedHeight(rowHeight);
     horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -72,14 +45,24 @@ MailGrid::MailGrid(QWidget *parent) : QTableWidget(0, kColumns, parent)
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
-    setIconSize(QSize(rowHeight - 2, rowHeight - 2));
-    setItemDelegateForColumn(ColAttach, new CellPictureDelegate(this));
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAttachPicture(QPixmap());
     // A width the user drags is remembered in twips; widths set in code keep their exact twips.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int px) {
         if (!m_settingWidth && col >= 0 && col < kColumns)
-            m_widthTwips[size_t(col)] = platform::pixelsToTwipsX(px);
+            recordUserWidth(col, px);
     });
+}
+
+void MailGrid::setAttachPicture(const QPixmap &picture)
+{
+    m_model->setAttachPicture(picture);
+    const int textRow = QFontMetrics(font()).height() + 4;
+    const int pictureRow = picture.isNull() ? 0 : picture.deviceIndependentSize().toSize().height() + 2;
+    const int rowHeight = qMax(textRow, pictureRow);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setFixedHeight(rowHeight);
+    applyColumnWidths();
 }
 
 int MailGrid::rowHeightPx() const
@@ -87,79 +70,34 @@ int MailGrid::rowHeightPx() const
     return verticalHeader()->defaultSectionSize();
 }
 
-int MailGrid::insertMessageRow(const QString &tabSeparated, int position)
+int MailGrid::clipColumnMinPx() const
 {
-    const QStringList cells = tabSeparated.split(QLatin1Char('\t'));
-    const int tableRow = qBound(0, position - 1, rowCount());
-    insertRow(tableRow);
-    for (int col = 0; col < kColumns; ++col)
-        setItem(tableRow, col, new QTableWidgetItem(col < cells.size() ? cells[col] : QString()));
-    return tableRow + 1;
+    const QPixmap &picture = m_model->attachPicture();
+    return picture.isNull() ? 0 : picture.deviceIndependentSize().toSize().width() + 2 * kClipMarginPx;
 }
 
-QTableWidgetItem *MailGrid::itemAt(int row, int col) const
+int MailGrid::clipExtraPx() const
 {
-    if (row < 1 || col < 0 || col >= kColumns)
-        return nullptr;
-    return item(row - 1, col);
+    const int stored = m_widthTwips[ColAttach];
+    if (stored <= 0)
+        return 0; // a hidden clip column stays hidden
+    return qMax(0, clipColumnMinPx() - platform::twipsToPixelsX(stored));
 }
 
-QString MailGrid::cellText(int row, int col) const
+void MailGrid::applyColumnWidths()
 {
-    if (row == 0) {
-        const QTableWidgetItem *header = horizontalHeaderItem(col);
-        return header ? header->text() : QString();
+    const int extra = clipExtraPx();
+    m_settingWidth = true;
+    for (int col = 0; col < kColumns; ++col) {
+        int px = platform::twipsToPixelsX(m_widthTwips[size_t(col)]);
+        if (col == ColAttach)
+            px += extra;
+        else if (col == ColSubject)
+            px = qMax(0, px - extra);
+        setColumnWidth(col, px);
+        setColumnHidden(col, m_widthTwips[size_t(col)] == 0);
     }
-    const QTableWidgetItem *cell = itemAt(row, col);
-    return cell ? cell->text() : QString();
-}
-
-void MailGrid::setCellText(int row, int col, const QString &text)
-{
-    if (row == 0) {
-        if (col >= 0 && col < kColumns)
-            setHorizontalHeaderItem(col, new QTableWidgetItem(text));
-        return;
-    }
-    if (QTableWidgetItem *cell = itemAt(row, col))
-        cell->setText(text);
-}
-
-void MailGrid::setRowColours(int row, const QColor &text, const QColor &background)
-{
-    for (int col = 0; col <= ColAccount; ++col) {
-        if (QTableWidgetItem *cell = itemAt(row, col)) {
-            cell->setForeground(text);
-            cell->setBackground(background);
-        }
-    }
-}
-
-void MailGrid::setBold(int row, int col, bool bold)
-{
-    if (QTableWidgetItem *cell = itemAt(row, col)) {
-        QFont f = font();
-        f.setBold(bold);
-        cell->setFont(f);
-    }
-}
-
-bool MailGrid::isBold(int row, int col) const
-{
-    const QTableWidgetItem *cell = itemAt(row, col);
-    return cell && cell->font().bold();
-}
-
-void MailGrid::setCellPicture(int row, int col, const QPixmap &picture)
-{
-    if (QTableWidgetItem *cell = itemAt(row, col))
-        cell->setData(Qt::DecorationRole, picture.isNull() ? QVariant() : QVariant(picture));
-}
-
-bool MailGrid::hasCellPicture(int row, int col) const
-{
-    const QTableWidgetItem *cell = itemAt(row, col);
-    return cell && cell->data(Qt::DecorationRole).isValid();
+    m_settingWidth = false;
 }
 
 void MailGrid::setColumnWidthTwips(int col, int twips)
@@ -167,25 +105,112 @@ void MailGrid::setColumnWidthTwips(int col, int twips)
     if (col < 0 || col >= kColumns)
         return;
     m_widthTwips[size_t(col)] = qMax(0, twips);
-    m_settingWidth = true;
-    setColumnWidth(col, platform::twipsToPixelsX(m_widthTwips[size_t(col)]));
-    setColumnHidden(col, m_widthTwips[size_t(col)] == 0);
-    m_settingWidth = false;
+    applyColumnWidths();
+}
+
+void MailGrid::recordUserWidth(int col, int px)
+{
+    if (col == ColAttach) {
+        // Never narrower than the clip; once the user sizes it, nothing is borrowed any more,
+        // so the subject keeps the width it shows.
+        const int shown = qMax(px, clipColumnMinPx());
+        m_widthTwips[ColAttach] = platform::pixelsToTwipsX(shown);
+        m_widthTwips[ColSubject] = platform::pixelsToTwipsX(columnWidth(ColSubject));
+        if (shown != px) {
+            m_settingWidth = true;
+            setColumnWidth(ColAttach, shown);
+            m_settingWidth = false;
+        }
+        return;
+    }
+    m_widthTwips[size_t(col)] = platform::pixelsToTwipsX(col == ColSubject ? px + clipExtraPx() : px);
+}
+
+QModelIndex MailGrid::cellIndex(int row, int col) const
+{
+    return m_model->index(row - 1, col);
+}
+
+QString MailGrid::cellText(int row, int col) const
+{
+    if (row == 0)
+        return m_model->headerData(col, Qt::Horizontal).toString();
+    return cellIndex(row, col).data().toString();
+}
+
+QColor MailGrid::cellTextColour(int row, int col) const
+{
+    return cellIndex(row, col).data(Qt::ForegroundRole).value<QBrush>().color();
+}
+
+QColor MailGrid::cellBackColour(int row, int col) const
+{
+    return cellIndex(row, col).data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
+bool MailGrid::isBold(int row, int col) const
+{
+    const QVariant f = cellIndex(row, col).data(Qt::FontRole);
+    return f.isValid() && f.value<QFont>().bold();
+}
+
+bool MailGrid::hasCellPicture(int row, int col) const
+{
+    return !cellIndex(row, col).data(Qt::DecorationRole).value<QPixmap>().isNull();
+}
+
+void MailGrid::setCurrentDesignRow(int row)
+{
+    setCurrentIndex(cellIndex(row, ColNew));
 }
 
 // A click below the last row would otherwise toggle whichever row was current before.
 void MailGrid::mousePressEvent(QMouseEvent *event)
 {
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         Q_EMIT rowClicked();
 }
 
 void MailGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         Q_EMIT rowDoubleClicked();
+}
+
+QRect MailGrid::rowRect(int tableRow) const
+{
+    if (tableRow < 0 || tableRow >= m_model->rowCount())
+        return {};
+    return QRect(-horizontalOffset(), rowViewportPosition(tableRow), horizontalHeader()->length(), rowHeight(tableRow));
+}
+
+// The current row is framed rather than filled, so its account colours stay readable.
+void MailGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const QRect row = rowRect(currentIndex().row());
+    if (!currentIndex().isValid() || row.isEmpty())
+        return;
+    QPainter painter(viewport());
+    const QColor frame = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
+    painter.fillRect(QRect(row.left(), row.top(), row.width(), kFramePx), frame);
+    painter.fillRect(QRect(row.left(), row.bottom() - kFramePx + 1, row.width(), kFramePx), frame);
+    painter.fillRect(QRect(row.left(), row.top(), kFramePx, row.height()), frame);
+    painter.fillRect(QRect(row.right() - kFramePx + 1, row.top(), kFramePx, row.height()), frame);
+    // The clip fills its row's height; it lies over the frame rather than being cut by it.
+    const QModelIndex clip = m_model->index(currentIndex().row(), ColAttach);
+    const QPixmap picture = clip.data(Qt::DecorationRole).value<QPixmap>();
+    if (!picture.isNull() && !isColumnHidden(ColAttach))
+        MailRowDelegate::drawCellPicture(&painter, visualRect(clip), picture);
+}
+
+void MailGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    viewport()->update(rowRect(previous.row()));
+    viewport()->update(rowRect(current.row()));
 }
 
 } // namespace mailform

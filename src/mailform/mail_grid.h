@@ -1,63 +1,77 @@
 #pragma once
-// lvwMailBox: the list's grid. Row 0 is the fixed header row and rows 1.. are messages, as
-// the handlers count them; widths are kept in twips so stored layouts never drift.
+// lvwMailBox: the list's grid, a table view over MailListModel. Row 0 is the fixed header
+// row and rows 1.. are messages, as the handlers count them; widths are kept in twips so
+// stored layouts never drift.
 
-#include <QPixmap>
-#include <QStringList>
-#include <QTableWidget>
+#include "mailform/mail_list_model.h"
+
+#include <QTableView>
 
 #include <array>
 
 namespace mailform {
 
-class MailGrid : public QTableWidget {
+class MailGrid : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 7;
-    // Columns: "N" mark, "○" mark, attachment picture, sender, subject, account, message.
-    enum Column { ColNew = 0, ColMark = 1, ColAttach = 2, ColFrom = 3, ColSubject = 4, ColAccount = 5, ColMessage = 6 };
+    using enum MailColumn; // MailGrid::ColMark and the rest, as the handlers name them
+    static constexpr int kColumns = kMailColumns;
 
     explicit MailGrid(QWidget *parent = nullptr);
 
-    // Rows including the header row (the design's Rows).
-    int rowCountWithHeader() const { return rowCount() + 1; }
-    // Back to the header row alone.
-    void clearMessageRows() { setRowCount(0); }
-    // Inserts a message row from tab-separated cell texts at design row `position`
-    // (1.. ; past the end appends); returns the design row of the new row.
-    int insertMessageRow(const QString &tabSeparated, int position);
+    MailListModel *listModel() const { return m_model; }
+    // The attachment picture of column 2; rows are at least as high as it.
+    void setAttachPicture(const QPixmap &picture);
 
+    // Rows including the header row (the design's Rows).
+    int rowCountWithHeader() const { return m_model->rowCount() + 1; }
+    // Back to the header row alone.
+    void clearMessageRows() { m_model->clearRows(); }
+
+    // Cells by design row (0 is the header row).
     QString cellText(int row, int col) const;
-    void setCellText(int row, int col, const QString &text);
-    void setRowColours(int row, const QColor &text, const QColor &background);
-    void setBold(int row, int col, bool bold);
+    QColor cellTextColour(int row, int col) const;
+    QColor cellBackColour(int row, int col) const;
     bool isBold(int row, int col) const;
-    void setCellPicture(int row, int col, const QPixmap &picture);
     bool hasCellPicture(int row, int col) const;
 
     // The design's row-major text array over all rows including the header.
     int faIndex(int row, int col) const { return row * kColumns + col; }
     QString textAt(int index) const { return cellText(index / kColumns, index % kColumns); }
 
+    // Widths as stored. The clip column is shown at least as wide as the clip; what it takes
+    // beyond its stored width comes off the subject column, so the columns' total stays.
     void setColumnWidthTwips(int col, int twips);
     int columnWidthTwips(int col) const { return m_widthTwips[size_t(col)]; }
     int rowHeightPx() const;
+    // The narrowest the clip column is shown: the clip and a 2-pixel margin either side.
+    int clipColumnMinPx() const;
 
     // Current design row (0 when no message row is current).
-    int currentDesignRow() const { return currentRow() + 1; }
-    void setCurrentDesignRow(int row) { setCurrentCell(row - 1, 0); }
+    int currentDesignRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
+    void setCurrentDesignRow(int row);
 
-    // Clicking a cell selects its row as the current row and reports it.
 Q_SIGNALS:
+    // A click on a cell (it made that row the current row).
     void rowClicked();
     void rowDoubleClicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    QTableWidgetItem *itemAt(int row, int col) const;
+    QModelIndex cellIndex(int row, int col) const;
+    // Pixels the clip column is shown wider than stored.
+    int clipExtraPx() const;
+    void applyColumnWidths();
+    void recordUserWidth(int col, int px);
+    // The whole of a message row in viewport coordinates.
+    QRect rowRect(int tableRow) const;
+
+    MailListModel *m_model = nullptr;
     std::array<int, kColumns> m_widthTwips{};
     bool m_settingWidth = false;
 };

@@ -80,6 +80,7 @@ void MailForm::buildControls()
     m_grid->setObjectName(QStringLiteral("lvwMailBox"));
     m_grid->setGeometry(twipsRect(0, 300, 8580, 3615));
     m_grid->setToolTip(QStringLiteral("ｸﾘｯｸでｱｶｳﾝﾄ表示、ﾀﾞﾌﾞﾙｸﾘｯｸで取得したﾒｰﾙを表示するぜ"));
+    m_grid->setAttachPicture(m_bound);
 
     m_okBt = new QPushButton(QStringLiteral("OK"), this);
     m_okBt->setGeometry(twipsRect(120, 3960, 8340, 255));

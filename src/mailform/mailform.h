@@ -122,7 +122,8 @@ private:
     void buildControls();
     void applyLayoutSize();
     void ShowMail(int account, int message);
-    void paintAttachPicture(int row, const pop3::MailEntry &entry);
+    // The table entry a message row (1..) shows; null when the account no longer lists it.
+    pop3::MailEntry *listedEntry(int row);
     void appendJunkLog();
     void startTimer1();
     void recreateMailTable(int accounts);

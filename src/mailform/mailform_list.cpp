@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace mailform {
 namespace {
 
@@ -26,15 +28,10 @@ void MailForm::SetListHeader()
         widths[4] -= settings::kScrollBarTwips;
     const QString headers[] = {QString(), QString(), QString(), QStringLiteral("差出人"), QStringLiteral("件名"), QString()};
     for (int col = 0; col < settings::kListColumns; ++col) {
-        m_grid->setCellText(0, col, headers[col]);
+        m_grid->listModel()->setHeaderText(col, headers[col]);
         m_grid->setColumnWidthTwips(col, widths[size_t(col)]);
     }
-    m_grid->setColumnWidthTwips(MailGrid::ColMessage, 0);
-}
-
-void MailForm::paintAttachPicture(int row, const pop3::MailEntry &entry)
-{
-    m_grid->setCellPicture(row, MailGrid::ColAttach, entry.hasAttach ? m_bound : QPixmap());
+    m_grid->setColumnWidthTwips(ColMessage, 0);
 }
 
 void MailForm::FillMailList()
@@ -42,60 +39,44 @@ void MailForm::FillMailList()
     if (!m_engine)
         return;
     pop3::MailTable &table = m_engine->mailTable();
-    m_grid->setUpdatesEnabled(false);
-    m_grid->clearMessageRows();
     const bool newestFirst = m_options.option(9);
     const bool recheck = m_engine->recheckAfterDelete();
+    QVector<MailListRow> rows;
+    QVector<RowColours> colours;
+    colours.reserve(table.accountCount());
     for (int i = 1; i <= table.accountCount(); ++i) {
-        const int blockStart = m_grid->rowCountWithHeader();
         pop3::AccountCheckData &check = table.check(i);
         if (check.mailCount < check.seenCount)
             check.seenCount = 0;
         const settings::Account account = settings::loadadata(i);
-        const QColor text = colourFromBgr(account.Scolor1);
-        const QColor background = colourFromBgr(account.Scolor2);
+        colours.append({colourFromBgr(account.Scolor1), colourFromBgr(account.Scolor2)});
         const int count = qMin<int>(check.mailCount, table.capacity());
-        for (int j = 1; j <= count; ++j) {
-            const pop3::MailEntry &e = table.entry(j, i);
-            const QStringList cells{QString(), e.junkMark ? kMark : QString(), QString(), e.fromText, e.subjectText,
-                                    QString::number(i), QString::number(j)};
-            const int row = m_grid->insertMessageRow(cells.join(QLatin1Char('\t')),
-                                                     newestFirst ? blockStart : m_grid->rowCountWithHeader());
-            m_grid->setRowColours(row, text, background);
-            if (!e.bodyText.isEmpty()) {
-                m_grid->setBold(row, MailGrid::ColFrom, true);
-                m_grid->setBold(row, MailGrid::ColSubject, true);
-            }
-            paintAttachPicture(row, e);
-            if (!recheck && j > check.seenCount)
-                m_grid->setCellText(row, MailGrid::ColNew, QStringLiteral("N"));
-        }
+        const qsizetype blockStart = rows.size();
+        rows.reserve(blockStart + count);
+        for (int j = 1; j <= count; ++j)
+            rows.append({i, j, !recheck && j > check.seenCount});
+        // Newest first: each row went in at the top of its account's block.
+        if (newestFirst)
+            std::reverse(rows.begin() + blockStart, rows.end());
         check.seenCount = check.mailCount;
     }
-    m_grid->setUpdatesEnabled(true);
+    m_grid->listModel()->showRows(table, std::move(rows), std::move(colours));
+}
+
+pop3::MailEntry *MailForm::listedEntry(int row)
+{
+    if (!m_engine || !m_grid->listModel()->entryOf(row - 1))
+        return nullptr;
+    const MailListRow &r = m_grid->listModel()->row(row - 1);
+    return &m_engine->mailTable().entry(r.message, r.account);
 }
 
 void MailForm::ClearMarks()
 {
-    if (!m_engine)
-        return;
-    pop3::MailTable &table = m_engine->mailTable();
-    m_grid->setUpdatesEnabled(false);
-    for (int r = 1; r < m_grid->rowCountWithHeader(); ++r) {
-        m_grid->setCellText(r, MailGrid::ColMark, QString());
-        const int a = m_grid->cellText(r, MailGrid::ColAccount).toInt();
-        const int m = m_grid->cellText(r, MailGrid::ColMessage).toInt();
-        if (!table.contains(m, a))
-            continue;
-        pop3::MailEntry &e = table.entry(m, a);
-        e.junkMark = 0;
-        if (!e.bodyText.isEmpty()) {
-            m_grid->setBold(r, MailGrid::ColFrom, true);
-            m_grid->setBold(r, MailGrid::ColSubject, true);
-        }
-        paintAttachPicture(r, e);
-    }
-    m_grid->setUpdatesEnabled(true);
+    for (int r = 1; r < m_grid->rowCountWithHeader(); ++r)
+        if (pop3::MailEntry *e = listedEntry(r))
+            e->junkMark = 0;
+    m_grid->listModel()->refreshRows();
 }
 
 void MailForm::clearMailList()
@@ -107,19 +88,17 @@ void MailForm::lvwMailBoxClick()
 {
     const int row = m_grid->currentDesignRow();
     if (m_grid->rowCountWithHeader() > 1 && row >= 1 && m_engine) {
-        const int a = m_grid->cellText(row, MailGrid::ColAccount).toInt();
-        const int m = m_grid->cellText(row, MailGrid::ColMessage).toInt();
-        pop3::MailTable &table = m_engine->mailTable();
-        const bool marked = !m_grid->cellText(row, MailGrid::ColMark).isEmpty();
-        m_grid->setCellText(row, MailGrid::ColMark, marked ? QString() : kMark);
-        if (table.contains(m, a))
-            table.entry(m, a).junkMark = marked ? 0 : -1;
+        if (pop3::MailEntry *e = listedEntry(row)) {
+            e->junkMark = e->junkMark ? 0 : -1;
+            m_grid->listModel()->refreshRow(row - 1);
+        }
+        const int a = m_grid->listModel()->row(row - 1).account;
         const QString name = settings::readSetting(settings::numberedKey(QStringLiteral("Aname"), a));
         m_grid->setToolTip(QStringLiteral("ｱｶｳﾝﾄ：") + name);
     }
     bool anyMark = false;
     for (int r = 0; r < m_grid->rowCountWithHeader() && !anyMark; ++r)
-        anyMark = m_grid->textAt(faIndex(r, MailGrid::ColMark)) == kMark;
+        anyMark = m_grid->textAt(faIndex(r, ColMark)) == kMark;
     setRetrBtEnabled(anyMark);
     setDelBtEnabled(anyMark);
 }

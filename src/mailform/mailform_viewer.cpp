@@ -16,13 +16,11 @@ void MailForm::lvwMailBoxDblClick()
         return;
     const int row = m_grid->currentDesignRow();
     if (m_grid->rowCountWithHeader() > 1 && row >= 1) {
-        m_grid->setCellText(row, MailGrid::ColMark, QString());
-        const int a = m_grid->cellText(row, MailGrid::ColAccount).toInt();
-        const int m = m_grid->cellText(row, MailGrid::ColMessage).toInt();
-        pop3::MailTable &table = m_engine->mailTable();
-        if (a != 0 && m != 0 && table.contains(m, a)) {
-            ShowMail(a, m);
-            table.entry(m, a).junkMark = 0;
+        if (pop3::MailEntry *e = listedEntry(row)) {
+            const MailListRow &r = m_grid->listModel()->row(row - 1);
+            ShowMail(r.account, r.message);
+            e->junkMark = 0;
+            m_grid->listModel()->refreshRow(row - 1);
         }
         setRetrBtEnabled(false);
         setDelBtEnabled(false);

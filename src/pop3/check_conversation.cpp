@@ -128,8 +128,8 @@ void CheckConversation::collectTop()
     if (!e.rcvBufComplete(true))
         return;
     if (e.options.Option8value != 0)
-        e.sockLog += e.rcvBuf + kCrLf + kCrLf;
-    subListSet(e.mailTable, e.rcvBuf, topNo, e.curAcct);
+        e.sockLog += responseLogText(e.rcvBytes) + kCrLf + kCrLf;
+    subListSet(e.mailTable, e.rcvBytes, topNo, e.curAcct);
     if (topNo < statCount) {
         ++topNo;
         e.clearRcvBuf();

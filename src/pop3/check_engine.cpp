@@ -262,6 +262,7 @@ bool CheckEngine::mailboxAsListed(const StatReply &stat) const
 void CheckEngine::clearRcvBuf()
 {
     rcvBuf.clear();
+    rcvBytes.clear();
     m_rcvScanned = 0;
 }
 

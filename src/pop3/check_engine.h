@@ -105,6 +105,7 @@ public:
     PopState popState = PopState::Greeting;
     QString pendingCmd; // "TOP", "RETR" or empty
     QString rcvBuf;
+    QByteArray rcvBytes; // the same reply as the server sent it, for TOP and RETR
     qint16 curMno = 0;
 
     MailTable &mailTable;

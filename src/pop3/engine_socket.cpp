@@ -182,8 +182,11 @@ void CheckEngine::receiveStep()
     QString chunk;
     if (n > 0) {
         // A double-byte character split between two receives is held until the next one.
-        chunk = m_decoder.decode(QByteArray(buffer, n));
+        const QByteArray bytes(buffer, n);
+        chunk = m_decoder.decode(bytes);
         rcvBuf += chunk;
+        // Headers and bodies are read in their own charsets, so their bytes are kept.
+        rcvBytes += bytes;
     } else if (n < 0 && code != 0 && code != WSAEWOULDBLOCK) {
         closeConnection();
         sockTag = SockTag::SockIdle;

@@ -1,6 +1,9 @@
 #include "pop3/header_extraction.h"
 
-#include "pop3/header_words.h"
+#include "decode/body_text.h"
+#include "decode/charset_text.h"
+#include "decode/header_text.h"
+#include "pop3/mime_message.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -12,9 +15,6 @@ namespace {
 
 constexpr QStringView kCrLf = u"\r\n";
 constexpr QStringView kBlankLine = u"\r\n\r\n";
-constexpr QStringView kSubjectField = u"SUBJECT: ";
-constexpr QStringView kFromField = u"FROM: ";
-constexpr QStringView kBoundary = u"boundary=";
 constexpr QStringView kQuotedBoundary = u"boundary=\"";
 constexpr QStringView kQuotedName = u"name=\"";
 constexpr QStringView kNameEnd = u"\"\r\n";
@@ -23,59 +23,9 @@ constexpr QStringView kPreamble = u"This is a multi-part message in MIME format.
 // A part's own name sits in its header block, close to its delimiter line.
 constexpr qsizetype kNameReach = 300;
 
-bool isFoldSpace(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 void removeTabs(QString &text)
 {
     text.remove(QChar(u'\t'));
-}
-
-// The Subject value from after "SUBJECT: " to the end of its header, continuation lines
-// joined with their leading blanks and line breaks removed, then TABs removed.
-QString unfoldedSubject(QStringView v)
-{
-    QString out;
-    qsizetype lineStart = 0;
-    for (;;) {
-        const qsizetype crlf = v.indexOf(kCrLf, lineStart);
-        if (crlf < 0) {
-            out.append(v.sliced(lineStart));
-            break;
-        }
-        out.append(v.sliced(lineStart, crlf - lineStart));
-        qsizetype next = crlf + kCrLf.size();
-        if (next >= v.size() || !isFoldSpace(v[next]))
-            break;
-        while (next < v.size() && isFoldSpace(v[next]))
-            ++next;
-        lineStart = next;
-    }
-    removeTabs(out);
-    return out;
-}
-
-QString subjectOf(const QString &buf)
-{
-    const qsizetype at = buf.indexOf(kSubjectField, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    const QString raw = unfoldedSubject(QStringView(buf).sliced(at + kSubjectField.size()));
-    return displayPass(decodeWords(raw, true));
-}
-
-// The first line of the From header only: a continuation line is not part of the sender.
-QString senderOf(const QString &buf)
-{
-    const qsizetype at = buf.indexOf(kFromField, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + kFromField.size();
-    const qsizetype crlf = buf.indexOf(kCrLf, start);
-    const QString raw = buf.sliced(start, (crlf < 0 ? buf.size() : crlf) - start);
-    return displayPass(decodeWords(raw, false));
 }
 
 // The end of the name that starts at `from`: the quote before a line break, else the next
@@ -164,7 +114,7 @@ QString attachNamesText(const QStringList &names)
     QString text;
     for (const QString &name : names) {
         text += u'"';
-        text += displayPass(decodeWords(name, false));
+        text += name;
         text += u"\" ";
     }
     removeTabs(text);
@@ -172,43 +122,125 @@ QString attachNamesText(const QStringList &names)
     return text;
 }
 
+bool isIdentityEncoding(QByteArrayView cte)
+{
+    return cte.isEmpty() || cte == "7bit" || cte == "8bit" || cte == "binary";
+}
+
+// POP3 doubles a leading dot on every line; a transfer encoding must see the line as sent.
+QByteArray undotted(QByteArrayView content)
+{
+    QByteArray out;
+    out.reserve(content.size());
+    qsizetype line = 0;
+    while (line < content.size()) {
+        const qsizetype nl = content.indexOf('\n', line);
+        const qsizetype next = nl < 0 ? content.size() : nl + 1;
+        QByteArrayView l = content.sliced(line, next - line);
+        if (l.startsWith(".."))
+            l = l.sliced(1);
+        out += l;
+        line = next;
+    }
+    return out;
+}
+
+// True when the checker's classic cut of the response (cutParts) yields exactly the part
+// to show, so its text (JIS bodies above all) comes out as it always has: a plain-text part
+// taken as it is, alone or first in the message's multipart body, and the classic scan of
+// the names agreeing with the parts found.
+bool classicCutFits(const MimeMessage &mime, const MimePart &text, QByteArrayView response, bool quotedBoundary,
+                   qsizetype classicNames, qsizetype names)
+{
+    if (text.type != "text/plain" || !isIdentityEncoding(text.transferEncoding) || classicNames != names)
+        return false;
+    if (!mime.multipart)
+        return text.delimiterStart < 0;
+    return quotedBoundary && text.firstOfMessage &&
+           response.sliced(text.headerBegin).startsWith("Content-Type: ");
+}
+
 } // namespace
 
-void subListSet(MailTable &table, const QString &rstrBuf, int topNo, int curAcct)
+void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct)
 {
     if (!table.contains(topNo, curAcct))
         return;
-    QString subject = subjectOf(rstrBuf);
-    QString sender = senderOf(rstrBuf);
-    removeTabs(sender);
-    removeTabs(subject);
+    const HeaderBlock headers(response, messageStart(response));
+    decode::HeaderText subject = decode::decodeHeaderText(headers.value("subject").value_or(QByteArray()), true);
+    decode::HeaderText sender = decode::decodeHeaderText(headers.value("from").value_or(QByteArray()), false);
 
     MailEntry &e = table.entry(topNo, curAcct);
-    if (sender != e.fromText || subject != e.subjectText)
+    if (sender.text != e.fromText || subject.text != e.subjectText)
         e.bodyText.clear();
-    e.hasAttach = rstrBuf.contains(kBoundary, Qt::CaseInsensitive) ? -1 : 0;
-    e.fromText = std::move(sender);
-    e.subjectText = std::move(subject);
+    e.hasAttach = QLatin1StringView(response).contains(QLatin1StringView("boundary="), Qt::CaseInsensitive) ? -1 : 0;
+    e.fromText = std::move(sender.text);
+    e.subjectText = std::move(subject.text);
+    e.fromUndecoded = sender.undecoded;
+    e.subjectUndecoded = subject.undecoded;
     e.junkMark = 0;
 }
 
-void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct)
+void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
 {
-    Parts parts;
-    const qsizetype a = rstrBuf.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
-    if (a >= 0)
-        parts = cutParts(rstrBuf, a);
+    const MimeMessage mime = parseMimeMessage(response);
+    QStringList names;
+    qsizetype firstAttachment = -1;
+    for (const MimePart &p : mime.parts) {
+        if (p.name.isEmpty())
+            continue;
+        names.append(p.name);
+        if (firstAttachment < 0)
+            firstAttachment = p.delimiterStart;
+    }
+    const MimePart *text = mime.textPart();
 
-    const qsizetype blank = rstrBuf.indexOf(kBlankLine);
-    QString body = blank < 0 ? QString() : displayPass(rstrBuf.sliced(blank + kBlankLine.size()));
-    removeTabs(body);
+    // The classic cut over the response, one character per byte, where it may fit.
+    const bool mayFit = text && text->type == "text/plain" && isIdentityEncoding(text->transferEncoding) &&
+                        (text->firstOfMessage || !mime.multipart);
+    QString r;
+    Parts classic;
+    qsizetype a = -1;
+    if (mayFit) {
+        r = QString::fromLatin1(response);
+        a = r.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
+        if (a >= 0)
+            classic = cutParts(r, a);
+    }
+
+    QString body;
+    if (mayFit && classicCutFits(mime, *text, response, a >= 0, classic.names.size(), names.size())) {
+        response = r.toLatin1();
+        const qsizetype blank = response.indexOf("\r\n\r\n");
+        if (blank >= 0)
+            body = decode::bodyText(QByteArrayView(response).sliced(blank + 4), {}, text->charset, false);
+    } else {
+        if (text) {
+            const QByteArray content = undotted(QByteArrayView(response).sliced(
+                text->contentBegin, text->contentEnd - text->contentBegin));
+            body = decode::bodyText(content, text->transferEncoding, text->charset, text->type == "text/html");
+        }
+        if (!names.isEmpty()) {
+            body.truncate(kAttachedBodyLimit);
+            const qsizetype cut = firstAttachment < 0 ? response.size() : firstAttachment;
+            response.truncate(std::min<qsizetype>(cut, kAttachedBodyLimit));
+        }
+        // A retrieved message always has a body: an empty one would look not retrieved.
+        if (body.isEmpty())
+            body = kCrLf.toString();
+    }
 
     if (!table.contains(mno, curAcct))
         return;
     MailEntry &e = table.entry(mno, curAcct);
     e.bodyText = std::move(body);
-    e.hasAttach = parts.attached ? -1 : 0;
-    e.attachNames = attachNamesText(parts.names);
+    e.hasAttach = names.isEmpty() ? 0 : -1;
+    e.attachNames = attachNamesText(names);
+}
+
+QString responseLogText(QByteArrayView response)
+{
+    return decode::displayPass(decode::rawText(response));
 }
 
 } // namespace pop3

@@ -1,9 +1,13 @@
 #pragma once
 // Fills mailTable from the server's replies: sender, subject and the attachment sign from a
-// TOP response; body and attachment names from a RETR response.
+// TOP response; body and attachment names from a RETR response. Both take the response as
+// the bytes the server sent (status line, message, terminating line), so each text can be
+// read in the charset it was written in.
 
 #include "pop3/mail_table.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace pop3 {
@@ -12,16 +16,21 @@ namespace pop3 {
 // attachment is never decoded or stored.
 inline constexpr int kAttachedBodyLimit = 5000;
 
-// `rstrBuf` is a complete TOP response (status line, header block, five body lines, the
-// terminating line). Writes entry (topNo, curAcct): sender, unfolded subject, the
+// `response` is a complete TOP response. Writes entry (topNo, curAcct): the sender and the
+// subject from the header block's From and Subject fields (unfolded, decoded), the
 // attachment sign, the mark cleared; the stored body is emptied when the sender or the
 // subject changed, because another message now has this number. Numbers outside the table
 // are ignored.
-void subListSet(MailTable &table, const QString &rstrBuf, int topNo, int curAcct);
+void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct);
 
-// `rstrBuf` is a complete RETR response; it is shortened in place (attachments and the
-// first part's delimiter and headers removed) and the log records the shortened text.
-// Writes body, attachment sign and attachment names of entry (mno, curAcct).
-void subListSet2(MailTable &table, QString &rstrBuf, int mno, int curAcct);
+// `response` is a complete RETR response; it is shortened in place (attachments, and for
+// plain-text bodies taken as they are the first part's delimiter and headers, removed) so the log
+// records the shortened text. Writes body, attachment sign and attachment names of entry
+// (mno, curAcct).
+void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct);
+
+// A response as the conversation log shows it: UTF-8 when it is valid UTF-8, else code
+// page 932, with ISO-2022-JP runs turned into their text.
+QString responseLogText(QByteArrayView response);
 
 } // namespace pop3

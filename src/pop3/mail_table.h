@@ -15,6 +15,10 @@ struct MailEntry {
     qint16 hasAttach = 0;  // -1: has attachments
     QString attachNames;   // each name in double quotes followed by a space
     QString bodyText;      // empty until retrieved
+    // An encoded word in the sender or subject could not be decoded: the text may be
+    // Japanese that cannot be read, so the rules never take it for text without Japanese.
+    bool fromUndecoded = false;
+    bool subjectUndecoded = false;
 };
 
 // Per-account data of the check cycle.

@@ -149,9 +149,9 @@ void RetrieveConversation::collectRetr()
 {
     if (!e.rcvBufComplete(false))
         return;
-    subListSet2(e.mailTable, e.rcvBuf, e.curMno, e.curAcct);
+    subListSet2(e.mailTable, e.rcvBytes, e.curMno, e.curAcct);
     if (e.options.Option8value != 0)
-        e.sockLog += e.rcvBuf + kCrLf;
+        e.sockLog += responseLogText(e.rcvBytes) + kCrLf;
     e.pendingCmd.clear();
     const qint16 next = nextWanted(e, e.curMno);
     if (next != 0) {

@@ -19,15 +19,18 @@ void EndToEndTest::SetUp()
 
     QTemporaryDir mails;
     const QString script = QString::fromLocal8Bit(qgetenv("POMKU_SOURCE_DIR")) + QStringLiteral("/tests/e2e/make_mailbox.py");
-    ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {script, mails.path()}), 0) << script.toStdString();
+    QStringList arguments{script, mails.path()};
+    if (!mailbox().isEmpty())
+        arguments << mailbox();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), arguments), 0) << script.toStdString();
     QList<QByteArray> raw;
-    for (int n = 1; n <= kMessages; ++n) {
+    for (int n = 1; n <= messageCount(); ++n) {
         QFile f(mails.filePath(QStringLiteral("%1.eml").arg(n)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         raw << f.readAll();
     }
     dovecot.deliver("taro", raw);
-    ASSERT_EQ(serverCount(), kMessages);
+    ASSERT_EQ(serverCount(), messageCount());
 
     settings::Account account = settings::clearadata();
     account.Aname = QStringLiteral("自宅");

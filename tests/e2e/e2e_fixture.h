@@ -17,6 +17,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The mailbox make_mailbox.py writes: the default one, or "todays".
+    virtual QString mailbox() const { return {}; }
+    // The number of messages it holds.
+    virtual int messageCount() const { return kMessages; }
+
     // Messages on the server now (STAT), or -1 when it cannot be asked.
     int serverCount();
     QByteArray junkLogBytes() const;

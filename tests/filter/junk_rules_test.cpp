@@ -20,6 +20,16 @@ pop3::MailEntry message(const QString &from, const QString &subject, bool attach
     return e;
 }
 
+// A message whose sender or subject holds an encoded word that could not be decoded.
+pop3::MailEntry undecoded(const QString &from, const QString &subject, bool fromUndecoded, bool subjectUndecoded,
+                          bool attach = false)
+{
+    pop3::MailEntry e = message(from, subject, attach);
+    e.fromUndecoded = fromUndecoded;
+    e.subjectUndecoded = subjectUndecoded;
+    return e;
+}
+
 struct Case {
     const char *what;
     pop3::MailEntry message;
@@ -38,6 +48,14 @@ TEST(JunkRules, DefaultRules)
         {"ASCII subject with attachment, ASCII sender: first and third", message(u"x@example.com"_s, u"Invoice"_s, true), 2},
         {"Japanese sender, ASCII subject, attachment: third", message(u"山田 <y@example.jp>"_s, u"Invoice"_s, true), 1},
         {"Japanese subject: none", message(u"friend@example.jp"_s, u"週末の予定"_s), 0},
+        {"an undecodable subject is never without Japanese",
+         undecoded(u"a@example.com"_s, u"=?x-unknown?B?k/qWew==?="_s, false, true), 0},
+        {"an undecodable sender is never without Japanese",
+         undecoded(u"=?x-unknown?B?k/qWew==?= <a@example.com>"_s, u"Hello"_s, true, false), 0},
+        {"an undecodable subject with an attachment: no rule",
+         undecoded(u"a@example.com"_s, u"=?x-unknown?B?k/qWew==?="_s, false, true, true), 0},
+        {"an undecodable sender spares only its own condition",
+         undecoded(u"=?x?B?k/qWew==?="_s, u"Invoice"_s, true, false, true), 1},
         {"empty subject: a < condition on an empty field fails", message(u"x@example.com"_s, u""_s, true), 0},
         {"half-width katakana is no Japanese", message(u"x@example.com"_s, u"ｾｰﾙ"_s), 1},
         {"empty sender fails the first rule", message(u""_s, u"Hello"_s), 0},

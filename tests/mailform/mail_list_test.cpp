@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QPushButton>
@@ -80,10 +81,10 @@ TEST_F(MailformTest, RowsTakeTheirAccountColoursBoldAndAttachmentPicture)
     EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("○"));
     EXPECT_EQ(grid->cellText(2, 1), QString());
     for (int col = 0; col <= 5; ++col) {
-        EXPECT_EQ(grid->item(0, col)->foreground().color(), QColor(255, 0, 0)) << col;
-        EXPECT_EQ(grid->item(0, col)->background().color(), QColor(0, 255, 0)) << col;
+        EXPECT_EQ(grid->cellTextColour(1, col), QColor(255, 0, 0)) << col;
+        EXPECT_EQ(grid->cellBackColour(1, col), QColor(0, 255, 0)) << col;
     }
-    EXPECT_EQ(grid->item(2, 0)->background().color(), QColor(0x80, 0xFF, 0xFF)) << "default light cyan";
+    EXPECT_EQ(grid->cellBackColour(3, 0), QColor(0x80, 0xFF, 0xFF)) << "default light cyan";
     EXPECT_FALSE(grid->isBold(1, 3));
     EXPECT_TRUE(grid->isBold(2, 3));
     EXPECT_TRUE(grid->isBold(2, 4));
@@ -274,4 +275,98 @@ TEST_F(MailformTest, MouseClicksOnRowsToggleAndClicksBelowThemDoNot)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, onRow2);
     EXPECT_EQ(column(1), QStringList({"", ""}));
     EXPECT_FALSE(form->DelBt()->isEnabled());
+}
+
+TEST_F(MailformTest, ClipColumnShowsTheClipWholeWithoutChangingStoredWidths)
+{
+    addAccount(1, QStringLiteral("Home"));
+    makeForm();
+    form->SetListHeader();
+    mailform::MailGrid *grid = form->lvwMailBox();
+    const QSize clip = form->bound().deviceIndependentSize().toSize();
+    ASSERT_GT(clip.width(), 0);
+    EXPECT_GE(grid->rowHeightPx(), clip.height() + 2) << "a row holds the clip unscaled";
+    const int storedPx = platform::twipsToPixelsX(130);
+    ASSERT_LT(storedPx, clip.width() + 4) << "the stored default is narrower than the clip";
+    EXPECT_EQ(grid->columnWidth(2), clip.width() + 4);
+    const int borrowed = grid->columnWidth(2) - storedPx;
+    EXPECT_EQ(grid->columnWidth(4), platform::twipsToPixelsX(4770) - borrowed) << "the subject gives the room";
+    EXPECT_EQ(grid->columnWidthTwips(2), 130);
+    EXPECT_EQ(grid->columnWidthTwips(4), 4770);
+    form->saveListLayout();
+    EXPECT_EQ(settings::readInt16(QStringLiteral("grdWidth2"), 0), 130);
+    EXPECT_EQ(settings::readInt16(QStringLiteral("grdWidth4"), 0), 4770);
+
+    // Dragged narrower the column stays as wide as the clip; from then on what is shown is
+    // stored, and the subject keeps the width it shows.
+    const int subjectShown = grid->columnWidth(4);
+    grid->horizontalHeader()->resizeSection(2, 3);
+    EXPECT_EQ(grid->columnWidth(2), clip.width() + 4);
+    EXPECT_EQ(grid->columnWidth(4), subjectShown);
+    EXPECT_EQ(grid->columnWidthTwips(2), platform::pixelsToTwipsX(clip.width() + 4));
+    EXPECT_EQ(grid->columnWidthTwips(4), platform::pixelsToTwipsX(subjectShown));
+    // Dragging the subject while the clip borrows from it stores what the user sees plus the loan.
+    grid->setColumnWidthTwips(2, 130);
+    grid->setColumnWidthTwips(4, 4770);
+    grid->horizontalHeader()->resizeSection(4, 200);
+    EXPECT_EQ(grid->columnWidthTwips(4), platform::pixelsToTwipsX(200 + borrowed));
+    EXPECT_EQ(grid->columnWidth(4), 200);
+    // A clip column stored as 0 stays hidden.
+    grid->setColumnWidthTwips(2, 0);
+    EXPECT_TRUE(grid->isColumnHidden(2));
+    EXPECT_EQ(grid->columnWidth(4), 200 + borrowed);
+}
+
+TEST_F(MailformTest, KeysMoveTheCurrentRowAndMarkNothing)
+{
+    addAccount(1, QStringLiteral("Home"));
+    makeForm();
+    engine.table.create(1);
+    listMessages(1, 3);
+    form->FillMailList();
+    form->show();
+    mailform::MailGrid *grid = form->lvwMailBox();
+    grid->setFocus();
+    clickRow(1);
+    EXPECT_EQ(column(1), QStringList({"○", "", ""}));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentDesignRow(), 3);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentDesignRow(), 2);
+    EXPECT_EQ(column(1), QStringList({"○", "", ""})) << "only a click marks";
+    EXPECT_EQ(engine.table.entry(3, 1).junkMark, 0);
+}
+
+TEST_F(MailformTest, ListShowsWhatTheTableHoldsEvenBeforeARefill)
+{
+    addAccount(1, QStringLiteral("Home"));
+    makeForm();
+    engine.table.create(1);
+    listMessages(1, 2);
+    form->FillMailList();
+    // The retrieve run fills a body and replaces the clip flag; the rows follow at once.
+    engine.table.entry(2, 1).bodyText = QStringLiteral("本文");
+    engine.table.entry(2, 1).hasAttach = -1;
+    engine.table.entry(1, 1).junkMark = -1;
+    EXPECT_TRUE(form->lvwMailBox()->isBold(2, 3));
+    EXPECT_TRUE(form->lvwMailBox()->hasCellPicture(2, 2));
+    EXPECT_EQ(column(1), QStringList({"○", ""}));
+    // An account whose list shrank since the fill: the row past its end shows nothing and a
+    // click there marks nothing, so no run can act on that slot.
+    engine.table.check(1).mailCount = 1;
+    EXPECT_EQ(column(3), QStringList({"from 1.1", ""}));
+    EXPECT_FALSE(form->lvwMailBox()->hasCellPicture(2, 2));
+    clickRow(2);
+    EXPECT_EQ(engine.table.entry(2, 1).junkMark, 0);
+    EXPECT_EQ(column(1), QStringList({"○", ""}));
+    engine.table.check(1).mailCount = 2;
+    // A table made anew with fewer accounts leaves the old rows empty, and a click on one
+    // marks nothing.
+    engine.table.create(0);
+    EXPECT_EQ(column(3), QStringList({"", ""}));
+    clickRow(1);
+    EXPECT_EQ(column(1), QStringList({"", ""}));
+    EXPECT_FALSE(form->RetrBt()->isEnabled());
 }

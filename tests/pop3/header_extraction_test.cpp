@@ -1,5 +1,5 @@
 #include "pop3/header_extraction.h"
-#include "pop3/header_words.h"
+#include "decode/header_text.h"
 
 #include "decode/jis_fixtures.h"
 
@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace pop3;
+using decode::decodeWords;
+using decode::displayPass;
 
 namespace {
 
@@ -16,9 +18,9 @@ const QString kWordA = u"=?ISO-2022-JP?B?GyRCJCIbKEI=?="_s;
 const QString kWordOldJis = u"=?ISO-2022-JP?B?GyRAJUYlOSVIGyhC?="_s;
 const QString kJisTesuto = u"\x1B$B%F%9%H\x1B(B"_s;
 
-QString topResponse(const QString &headers, const QString &bodyLines = u"line\r\n"_s)
+QByteArray topResponse(const QString &headers, const QString &bodyLines = u"line\r\n"_s)
 {
-    return u"+OK\r\n"_s + headers + u"\r\n"_s + bodyLines + u".\r\n"_s;
+    return (u"+OK\r\n"_s + headers + u"\r\n"_s + bodyLines + u".\r\n"_s).toLatin1();
 }
 
 } // namespace
@@ -31,8 +33,8 @@ TEST(DecodeWords, ReplacesEachWordAndKeepsTheTextBetween)
         bool dropOldJis;
         QString decoded;
     } cases[] = {
-        {"two words and the space between", kWordTesuto + u" "_s + kWordA, false,
-         kJisTesuto + u" \x1B$B$\"\x1B(B"_s},
+        {"the space between two words is dropped", kWordTesuto + u" "_s + kWordA, false,
+         u"\x1B$B%F%9%H\x1B(B\x1B$B$\"\x1B(B"_s},
         {"text around the words", u"Re: "_s + kWordA + u" (2)"_s, false, u"Re: \x1B$B$\"\x1B(B (2)"_s},
         {"old JIS opening dropped when asked", kWordOldJis, true, u"%F%9%H\x1B(B"_s},
         {"old JIS opening kept otherwise", kWordOldJis, false, u"\x1B$@%F%9%H\x1B(B"_s},
@@ -40,10 +42,12 @@ TEST(DecodeWords, ReplacesEachWordAndKeepsTheTextBetween)
         {"an unterminated word stays", u"abc =?ISO-2022-JP?B?GyRC"_s, false, u"abc =?ISO-2022-JP?B?GyRC"_s},
         {"a closed word before an unterminated one is decoded", kWordA + u"=?ISO-2022-JP?B?QUI"_s, false,
          u"\x1B$B$\"\x1B(B=?ISO-2022-JP?B?QUI"_s},
-        {"other charsets stay", u"=?UTF-8?B?44GC?="_s, false, u"=?UTF-8?B?44GC?="_s},
+        {"other charsets are converted", u"=?UTF-8?B?44GC?="_s, false, u"あ"_s},
+        {"Q words of ISO-2022-JP keep their JIS bytes", u"=?iso-2022-jp?q?=1B$B$=22=1B(B?="_s, false,
+         u"\x1B$B$\"\x1B(B"_s},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(decodeWords(c.value, c.dropOldJis), c.decoded) << c.what;
+        EXPECT_EQ(decodeWords(c.value.toLatin1(), c.dropOldJis), c.decoded) << c.what;
 }
 
 TEST(DisplayPass, StripsNulThenDecodesJis)
@@ -67,20 +71,27 @@ TEST(SubListSet, ExtractsSenderAndSubject)
         {"two words on folded lines meet with nothing between",
          u"From: a@example.jp\r\nSubject: "_s + kWordTesuto + u"\r\n\t"_s + kWordA + u"\r\nTo: b\r\n"_s,
          u"a@example.jp"_s, u"テストあ"_s},
-        {"plain folded subject", u"Subject: Hello\r\n World\r\nFrom: x\r\n"_s, u"x"_s, u"HelloWorld"_s},
-        {"several continuation lines, blanks and TABs removed",
-         u"Subject: a\tb\r\n \t c\r\n   \r\n\td\r\nFrom: x\r\n"_s, u"x"_s, u"abcd"_s},
+        {"plain folded subject keeps its folding blank", u"Subject: Hello\r\n World\r\nFrom: x\r\n"_s, u"x"_s,
+         u"Hello World"_s},
+        {"a TAB that folds becomes a space, other TABs go",
+         u"Subject: a\tb\r\n\tc\r\n \r\n d\r\nFrom: x\r\n"_s, u"x"_s, u"ab c d"_s},
         {"raw ISO-2022-JP subject", u"Subject: "_s + kJisTesuto + u"\r\n"_s, u""_s, u"テスト"_s},
         {"old JIS opening removed from the subject, kept in the sender",
          u"From: "_s + kWordOldJis + u"\r\nSubject: "_s + kWordOldJis + u"\r\n"_s,
          u"\x1B$@%F%9%H\x1B(B"_s, u"%F%9%H\x1B(B"_s},
         {"encoded name, space and address",
          u"From: "_s + kWordTesuto + u" <t@example.jp>\r\nSubject: s\r\n"_s, u"テスト <t@example.jp>"_s, u"s"_s},
-        {"folded From keeps its first line", u"From: Taro\r\n <taro@example.jp>\r\nSubject: s\r\n"_s,
-         u"Taro"_s, u"s"_s},
+        {"folded From is unfolded", u"From: Taro\r\n <taro@example.jp>\r\nSubject: s\r\n"_s,
+         u"Taro <taro@example.jp>"_s, u"s"_s},
         {"field names in any case", u"SUBJECT: up\r\nfrom: low\r\n"_s, u"low"_s, u"up"_s},
+        {"no space after the colon", u"Subject:tight\r\nFrom:me\r\n"_s, u"me"_s, u"tight"_s},
+        {"fields only at the start of a line of the header block",
+         u"X-Original-Subject: wrong\r\nX-From: wrong\r\nSubject: right\r\nFrom: me\r\n"_s, u"me"_s,
+         u"right"_s},
         {"TABs leave the sender", u"From: a\tb\r\n"_s, u"ab"_s, u""_s},
         {"no Subject and no From", u"To: someone\r\n"_s, u""_s, u""_s},
+        {"raw UTF-8 and raw code page 932", u"Subject: \u00e3\u0081\u0082\r\nFrom: \u0082\u00a0\r\n"_s,
+         u"あ"_s, u"あ"_s},
     };
     for (const auto &c : cases) {
         MailTable table;
@@ -95,7 +106,7 @@ TEST(SubListSet, AttachmentSignFromAnyBoundary)
 {
     struct Case {
         const char *what;
-        QString response;
+        QByteArray response;
         qint16 hasAttach;
     } cases[] = {
         {"multipart header", topResponse(u"Content-Type: multipart/mixed; boundary=\"X\"\r\n"_s), -1},
@@ -114,10 +125,10 @@ TEST(SubListSet, AttachmentSignFromAnyBoundary)
 
 TEST(SubListSet, BodyKeptOnlyWhileSenderAndSubjectStayTheSame)
 {
-    const QString first = topResponse(u"From: a@example.jp\r\nSubject: one\r\n"_s);
+    const QByteArray first = topResponse(u"From: a@example.jp\r\nSubject: one\r\n"_s);
     struct Case {
         const char *what;
-        QString response;
+        QByteArray response;
         bool bodyKept;
     } cases[] = {
         {"same message again", first, true},
@@ -145,7 +156,7 @@ TEST(SubListSet, NumbersOutsideTheTableChangeNothing)
     table.create(1);
     subListSet(table, topResponse(u"Subject: s\r\n"_s), 11, 1);
     subListSet(table, topResponse(u"Subject: s\r\n"_s), 1, 2);
-    QString retr = topResponse(u"Subject: s\r\n"_s);
+    QByteArray retr = topResponse(u"Subject: s\r\n"_s);
     subListSet2(table, retr, 0, 1);
     for (int m = 1; m <= table.capacity(); ++m)
         EXPECT_TRUE(table.entry(m, 1).subjectText.isEmpty() && table.entry(m, 1).bodyText.isEmpty());
@@ -173,13 +184,14 @@ struct Retrieved {
     MailEntry entry;
 };
 
-Retrieved retrieve(QString response, qint16 hasAttachBefore = 0)
+Retrieved retrieve(const QString &text, qint16 hasAttachBefore = 0)
 {
     MailTable table;
     table.create(1);
     table.entry(1, 1).hasAttach = hasAttachBefore;
+    QByteArray response = text.toLatin1();
     subListSet2(table, response, 1, 1);
-    return {response, table.entry(1, 1)};
+    return {QString::fromLatin1(response), table.entry(1, 1)};
 }
 
 } // namespace
@@ -247,11 +259,11 @@ TEST(SubListSet2, UnnamedLastPartIsCutOff)
     EXPECT_EQ(r.entry.attachNames, u""_s);
 }
 
-TEST(SubListSet2, UnquotedBoundaryIsOnePart)
+TEST(SubListSet2, UnquotedBoundaryStillSeparatesTheParts)
 {
     const QString body = u"--XYZ\r\nContent-Type: text/plain\r\n\r\nhello\r\n--XYZ--\r\n.\r\n"_s;
     const auto r = retrieve(u"+OK\r\nContent-Type: multipart/mixed; boundary=XYZ\r\n\r\n"_s + body, -1);
-    EXPECT_EQ(r.entry.bodyText, body);
+    EXPECT_EQ(r.entry.bodyText, u"hello"_s);
     EXPECT_EQ(r.entry.hasAttach, 0);
 }
 
@@ -263,8 +275,8 @@ TEST(HeaderExtraction, PythonEmailMessagesDecodeToTheOriginal)
     for (const QJsonValue &m : messages) {
         MailTable table;
         table.create(1);
-        subListSet(table, m[u"top"].toString(), 1, 1);
-        QString retr = m[u"retr"].toString();
+        subListSet(table, m[u"top"].toString().toLatin1(), 1, 1);
+        QByteArray retr = m[u"retr"].toString().toLatin1();
         subListSet2(table, retr, 1, 1);
         const MailEntry &e = table.entry(1, 1);
         const std::string what = m[u"subject"].toString().toStdString();

@@ -51,7 +51,7 @@ std::vector<Expected> expectedPictures()
         all.push_back({item(n), itemSizes[n][0], itemSizes[n][1], Use::WholeFrame});
     for (const QString &button : {mailButton(1), mailButton(2), retrieveButton(), deleteButton(), alchemyButton()})
         all.push_back({button, 16, 16, Use::Alpha});
-    all.push_back({attachmentClip(), 32, 32, Use::Alpha});
+    all.push_back({attachmentClip(), 16, 16, Use::Alpha});
     for (const QString &program : {QStringLiteral("pomku"), QStringLiteral("pomkuopt")})
         for (int size : programIconSizes())
             all.push_back({programIcon(program, size), size, size, Use::Alpha});

@@ -115,17 +115,16 @@ QImage drawToolbarButton(ToolbarButton button)
 
 QImage drawAttachmentClip()
 {
-    QImage image = transparentPicture(32);
+    // Drawn at the size the list shows it, one row high, upright with its straight runs on
+    // pixel centres so the wire stays sharp unscaled.
+    QImage image = transparentPicture(16);
     QPainter p;
     beginPainter(p, image);
-    p.translate(16, 16);
-    p.rotate(-28);
-    // A paper clip: one wire bent into three loops, drawn dark then light for a metal look.
-    const QPainterPath wire = shape("M 3 -6 L 3 8 C 3 11 -3 11 -3 8 L -3 -10 C -3 -14.5 6 -14.5 6 -10 "
-                                    "L 6 10 C 6 15.5 -6 15.5 -6 10 L -6 -4");
-    strokePath(p, wire, ink::line, 3.4);
-    strokePath(p, wire, QColor(176, 184, 200), 1.8);
-    strokePath(p, wire.translated(-0.35, -0.35), QColor(236, 240, 248), 0.6);
+    // A paper clip: one wire bent into two loops.
+    const QPainterPath wire = shape("M 6.5 5 L 6.5 11 C 6.5 11.83 7.17 12.5 8 12.5 C 8.83 12.5 9.5 11.83 9.5 11 "
+                                    "L 9.5 3.5 C 9.5 2.12 8.38 1 7 1 C 5.62 1 4.5 2.12 4.5 3.5 "
+                                    "L 4.5 11.5 C 4.5 13.43 6.07 15 8 15 C 9.93 15 11.5 13.43 11.5 11.5 L 11.5 5");
+    strokePath(p, wire, ink::line, 1.5);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,0 +1,175 @@
+// Today's mail against the bare conversions it needs, on the same input in one run:
+// 10,000 encoded-word subjects (decodeHeaderText against Base64 or quoted-printable plus
+// iconv) and a 1 MiB body in each charset (bodyText against iconv).
+
+#include "decode/body_text.h"
+#include "decode/header_text.h"
+#include "decode/transfer_decoding.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include <iconv.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kSubjects = 10000;
+constexpr qsizetype kBodySize = 1024 * 1024;
+
+QByteArray convert(const char *to, const char *from, const QByteArray &in)
+{
+    iconv_t cd = iconv_open(to, from);
+    QByteArray out(in.size() * 4 + 16, Qt::Uninitialized);
+    char *src = const_cast<char *>(in.constData());
+    char *dst = out.data();
+    size_t inLeft = size_t(in.size());
+    size_t outLeft = size_t(out.size());
+    iconv(cd, &src, &inLeft, &dst, &outLeft);
+    iconv(cd, nullptr, nullptr, &dst, &outLeft);
+    iconv_close(cd);
+    out.truncate(dst - out.data());
+    return out;
+}
+
+QString iconvToText(iconv_t cd, QByteArrayView in)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    QString out(in.size() + 8, Qt::Uninitialized);
+    char *src = const_cast<char *>(in.data());
+    char *dst = reinterpret_cast<char *>(out.data());
+    size_t inLeft = size_t(in.size());
+    size_t outLeft = size_t(out.size()) * 2;
+    iconv(cd, &src, &inLeft, &dst, &outLeft);
+    iconv(cd, nullptr, nullptr, &dst, &outLeft);
+    out.truncate((dst - reinterpret_cast<char *>(out.data())) / 2);
+    return out;
+}
+
+struct Subject {
+    QByteArray header;  // the whole value, as the server sent it
+    std::string charset; // for the baseline: the converter and the payload
+    bool q;
+    QByteArray payload;
+};
+
+// Subjects as today's mailers write them: one or two words, B or Q, in four charsets.
+const QList<Subject> &subjects()
+{
+    static const QList<Subject> list = [] {
+        const QByteArray texts[] = {"【重要】ご注文の確認（注文番号１２３４５）", "来週の会議の資料について",
+                                    "Re: お見積りのご依頼", "日本語の件名です。よろしくお願いします"};
+        struct Form {
+            const char *charset;
+            const char *iconvName;
+            bool q;
+        } forms[] = {{"UTF-8", "UTF-8", false}, {"utf-8", "UTF-8", true}, {"Shift_JIS", "CP932", false},
+                     {"EUC-JP", "EUC-JP-MS", false}, {"ISO-2022-JP", "ISO-2022-JP", false}};
+        QList<Subject> out;
+        for (int i = 0; i < kSubjects; ++i) {
+            const Form &f = forms[i % 5];
+            const QByteArray bytes = convert(f.iconvName, "UTF-8", texts[(i / 5) % 4]);
+            QByteArray payload;
+            if (f.q) {
+                for (const char c : bytes)
+                    payload += QByteArray("=") + QByteArray::number(uchar(c), 16).toUpper().rightJustified(2, '0');
+            } else {
+                payload = bytes.toBase64();
+            }
+            const QByteArray word = "=?" + QByteArray(f.charset) + (f.q ? "?Q?" : "?B?") + payload + "?=";
+            out.append({word, f.iconvName, f.q, payload});
+        }
+        return out;
+    }();
+    return list;
+}
+
+void DecodeSubjects(benchmark::State &state)
+{
+    const QList<Subject> &list = subjects();
+    for (auto _ : state) {
+        for (const Subject &s : list)
+            benchmark::DoNotOptimize(decode::decodeHeaderText(s.header, true));
+    }
+    state.SetItemsProcessed(state.iterations() * list.size());
+}
+BENCHMARK(DecodeSubjects)->Unit(benchmark::kMillisecond);
+
+// The least any decoder must do: the payload's transfer encoding, then the converter.
+void Base64PlusIconvSubjects(benchmark::State &state)
+{
+    const QList<Subject> &list = subjects();
+    std::map<std::string, iconv_t> converters;
+    for (const Subject &s : list)
+        if (!converters.count(s.charset))
+            converters[s.charset] = iconv_open("UTF-16LE", s.charset.c_str());
+    for (auto _ : state) {
+        for (const Subject &s : list) {
+            const QByteArray bytes = s.q ? decode::quotedPrintableBytes(s.payload, true) : decode::base64Bytes(s.payload);
+            benchmark::DoNotOptimize(iconvToText(converters[s.charset], bytes));
+        }
+    }
+    for (auto &[name, cd] : converters)
+        iconv_close(cd);
+    state.SetItemsProcessed(state.iterations() * list.size());
+}
+BENCHMARK(Base64PlusIconvSubjects)->Unit(benchmark::kMillisecond);
+
+struct BodyCharset {
+    const char *label;
+    const char *iconvName;
+};
+constexpr BodyCharset kBodyCharsets[] = {
+    {"UTF-8", "UTF-8"}, {"Shift_JIS", "CP932"}, {"EUC-JP", "EUC-JP-MS"}, {"ISO-2022-JP", "ISO-2022-JP"}};
+
+// A newsletter-like body cut at a line end just below 1 MiB, in the charset of `index`.
+const QByteArray &body(int index)
+{
+    static std::map<int, QByteArray> bodies;
+    QByteArray &b = bodies[index];
+    if (b.isEmpty()) {
+        const QByteArray lines[] = {
+            "いつもご利用いただき誠にありがとうございます。本日のお知らせをお届けします。\r\n",
+            "新商品のご案内 2024年版 カタログ No.12 を公開しました（詳細は下記）。\r\n",
+            "https://example.jp/news/2024/05/12/index.html\r\n",
+            "■ 会員様限定セール：全品２０％オフ、送料無料キャンペーン実施中！\r\n",
+            "\r\n",
+        };
+        for (int i = 0; b.size() < kBodySize; ++i)
+            b += convert(kBodyCharsets[index].iconvName, "UTF-8", lines[i % 5]);
+        b = b.left(b.lastIndexOf("\r\n", kBodySize - 2) + 2);
+    }
+    return b;
+}
+
+void BodyText(benchmark::State &state)
+{
+    const BodyCharset &cs = kBodyCharsets[state.range(0)];
+    const QByteArray &b = body(int(state.range(0)));
+    state.SetLabel(cs.label);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decode::bodyText(b, "8bit", cs.label, false));
+    state.SetBytesProcessed(state.iterations() * b.size());
+}
+BENCHMARK(BodyText)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void IconvBody(benchmark::State &state)
+{
+    const BodyCharset &cs = kBodyCharsets[state.range(0)];
+    const QByteArray &b = body(int(state.range(0)));
+    state.SetLabel(cs.label);
+    iconv_t cd = iconv_open("UTF-16LE", cs.iconvName);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(iconvToText(cd, b));
+    iconv_close(cd);
+    state.SetBytesProcessed(state.iterations() * b.size());
+}
+BENCHMARK(IconvBody)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

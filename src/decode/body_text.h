@@ -1,0 +1,17 @@
+#pragma once
+// A text part's content as the viewer shows it: its transfer encoding undone, its charset
+// converted, HTML turned into its text.
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace decode {
+
+// `transferEncoding` and `charset` as the part's header gives them (any letter case, may be
+// empty). Base64 and quoted-printable are undone, anything else is taken as it is.
+// ISO-2022-JP and unlabelled text go through displayPass as the checker's bodies always have;
+// bytes invalid in their charset are read as unlabelled text (UTF-8 with replacement
+// characters when the label says UTF-8). NULs and TABs are removed.
+QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteArrayView charset, bool html);
+
+} // namespace decode

@@ -1,0 +1,220 @@
+#include "decode/charset_text.h"
+
+#include "platform/codepage.h"
+
+#include <QStringDecoder>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <string>
+#include <unordered_map>
+
+namespace decode {
+namespace {
+
+// Japanese and East Asian mailers label their supersets with the older names: Shift_JIS
+// mail is written in code page 932, GB2312 in GBK, KS C 5601 in code page 949. The
+// superset reads every byte of the smaller set the same way.
+struct Alias {
+    const char *label;
+    const char *converter;
+};
+constexpr Alias kAliases[] = {
+    {"SHIFT_JIS", "CP932"},   {"SHIFT-JIS", "CP932"},     {"SJIS", "CP932"},
+    {"X-SJIS", "CP932"},      {"MS_KANJI", "CP932"},      {"CSSHIFTJIS", "CP932"},
+    {"WINDOWS-31J", "CP932"}, {"MS932", "CP932"},         {"X-MS-CP932", "CP932"},
+    {"EUC-JP", "EUC-JP-MS"},  {"X-EUC-JP", "EUC-JP-MS"},  {"CSEUCPKDFMTJAPANESE", "EUC-JP-MS"},
+    {"GB2312", "GB18030"},    {"GBK", "GB18030"},         {"X-GBK", "GB18030"},
+    {"CSGB2312", "GB18030"},  {"EUC-CN", "GB18030"},      {"KS_C_5601-1987", "CP949"},
+    {"EUC-KR", "CP949"},      {"KS_C_5601", "CP949"},     {"KSC5601", "CP949"},
+    {"ISO-8859-1", "CP1252"}, {"LATIN1", "CP1252"},       {"BIG5", "BIG5-HKSCS"},
+};
+
+// A charset label as the converter spells it, or empty when it cannot be a charset name
+// (converter options such as "//IGNORE" must never come from a message).
+std::string converterName(QByteArrayView charset)
+{
+    if (charset.isEmpty() || charset.size() > 40)
+        return {};
+    std::string name;
+    name.reserve(size_t(charset.size()));
+    for (const char c : charset) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_' || c == '.' || c == ':' || c == '+';
+        if (!ok)
+            return {};
+        name.push_back((c >= 'a' && c <= 'z') ? char(c - 32) : c);
+    }
+    for (const Alias &a : kAliases)
+        if (name == a.label)
+            return a.converter;
+    return name;
+}
+
+// Charset labels are compared for every word, so the lengths are compared first.
+bool equalsUpper(QByteArrayView charset, QByteArrayView upper)
+{
+    if (charset.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        const char c = charset[i];
+        if ((c >= 'a' && c <= 'z' ? char(c - 32) : c) != upper[i])
+            return false;
+    }
+    return true;
+}
+
+// Opened converters, one per charset and thread; opening costs far more than converting a
+// subject. A message can name any number of charsets, so the cache stays small and a
+// charset beyond it is opened for the one conversion.
+class ConverterCache {
+public:
+    ~ConverterCache()
+    {
+        for (auto &[name, cd] : m_open)
+            if (cd != invalid())
+                iconv_close(cd);
+    }
+    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+
+    // The converter for the label as the mail wrote it, when it was asked for last time.
+    iconv_t recent(QByteArrayView label) const
+    {
+        return label == QByteArrayView(m_recentLabel) ? m_recent : invalid();
+    }
+    void remember(QByteArrayView label, iconv_t cd)
+    {
+        m_recentLabel = label.toByteArray();
+        m_recent = cd;
+    }
+
+    // The converter to UTF-16 for `name`; `owned` tells the caller to close it.
+    iconv_t get(const std::string &name, bool &owned)
+    {
+        owned = false;
+        if (const auto it = m_open.find(name); it != m_open.end())
+            return it->second;
+        iconv_t cd = iconv_open("UTF-16LE", name.c_str());
+        if (m_open.size() < kLimit) {
+            m_open.emplace(name, cd);
+        } else {
+            owned = cd != invalid();
+        }
+        return cd;
+    }
+
+private:
+    static constexpr size_t kLimit = 32;
+    std::unordered_map<std::string, iconv_t> m_open;
+    QByteArray m_recentLabel;
+    iconv_t m_recent = invalid();
+};
+
+std::optional<QString> convert(iconv_t cd, QByteArrayView bytes)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    QString out;
+    // The charsets of mail yield at most one UTF-16 unit per byte, bar a surrogate pair now
+    // and then; the buffer grows when they do not.
+    out.resize(bytes.size() + 8);
+    char *in = const_cast<char *>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    char *dst = reinterpret_cast<char *>(out.data());
+    size_t outLeft = size_t(out.size()) * 2;
+    const auto grow = [&] {
+        const qsizetype used = (dst - reinterpret_cast<char *>(out.data())) / 2;
+        out.resize(out.size() * 2 + 16);
+        dst = reinterpret_cast<char *>(out.data()) + used * 2;
+        outLeft = size_t(out.size() - used) * 2;
+    };
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &dst, &outLeft) != size_t(-1))
+            break;
+        if (errno != E2BIG)
+            return std::nullopt; // an invalid or incomplete sequence
+        grow();
+    }
+    // A stateful charset may still owe output for its shift state.
+    while (iconv(cd, nullptr, nullptr, &dst, &outLeft) == size_t(-1)) {
+        if (errno != E2BIG)
+            return std::nullopt;
+        grow();
+    }
+    out.truncate((dst - reinterpret_cast<char *>(out.data())) / 2);
+    return out;
+}
+
+std::optional<QString> utf8ToText(QByteArrayView bytes)
+{
+    // Qt's own decoder replaces what is not UTF-8; only when a replacement character shows
+    // up does the strict decoder have to tell whether it was written as such.
+    QString text = QString::fromUtf8(bytes);
+    if (!text.contains(QChar::ReplacementCharacter))
+        return text;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool isIso2022Jp(QByteArrayView charset)
+{
+    // Microsoft's variant adds the NEC and IBM rows that code page 932 holds, so the JIS
+    // route through code page 932 reads it whole; the converter does not know it.
+    return equalsUpper(charset, "ISO-2022-JP") || equalsUpper(charset, "CSISO2022JP") ||
+           equalsUpper(charset, "ISO-2022-JP-MS");
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    return isAscii(bytes) || utf8ToText(bytes).has_value();
+}
+
+QString rawText(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (auto text = utf8ToText(bytes))
+        return *text;
+    return platform::fromAnsi(bytes.toByteArray());
+}
+
+std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charset)
+{
+    if (equalsUpper(charset, "UTF-8") || equalsUpper(charset, "UTF8"))
+        return utf8ToText(bytes);
+    // Mail labelled US-ASCII that still carries 8-bit bytes was written by a mailer that
+    // knew no better: read it as any unlabelled text.
+    if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
+        return rawText(bytes);
+    thread_local ConverterCache cache;
+    if (iconv_t cd = cache.recent(charset); cd != ConverterCache::invalid())
+        return convert(cd, bytes);
+    const std::string name = converterName(charset);
+    if (name.empty())
+        return std::nullopt;
+    bool owned = false;
+    iconv_t cd = cache.get(name, owned);
+    if (cd == ConverterCache::invalid())
+        return std::nullopt;
+    if (!owned)
+        cache.remember(charset, cd);
+    std::optional<QString> text = convert(cd, bytes);
+    if (owned)
+        iconv_close(cd);
+    return text;
+}
+
+} // namespace decode

@@ -1,0 +1,80 @@
+#pragma once
+// The list's rows as a model over the message table. A row keeps only which entry it shows
+// (account and message number, the handlers' way of finding it) and whether it counts as
+// new; sender, subject, "○", bold and the clip are read from the table when drawn, so a
+// rebuild copies no text and the marks can never disagree with the table.
+
+#include "pop3/mail_table.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QVector>
+
+#include <array>
+
+namespace mailform {
+
+// Columns: "N" mark, "○" mark, attachment picture, sender, subject, account, message.
+enum MailColumn : int {
+    ColNew = 0,
+    ColMark = 1,
+    ColAttach = 2,
+    ColFrom = 3,
+    ColSubject = 4,
+    ColAccount = 5,
+    ColMessage = 6,
+    kMailColumns = 7
+};
+
+struct MailListRow {
+    qint32 account = 0;
+    qint32 message = 0;
+    bool isNew = false;
+};
+
+// Text and background of an account's rows.
+struct RowColours {
+    QColor text;
+    QColor background;
+};
+
+class MailListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit MailListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Replaces every row. `colours` is indexed by account number - 1.
+    void showRows(const pop3::MailTable &table, QVector<MailListRow> rows, QVector<RowColours> colours);
+    void clearRows();
+    // The table changed under the rows (marks, bodies): redraw them.
+    void refreshRows();
+    void refreshRow(int row);
+
+    const MailListRow &row(int row) const { return m_rows[row]; }
+    // The entry row `row` shows, or null when the account no longer lists it (the table was
+    // made anew, or the account's rows were dropped or shortened since the fill).
+    const pop3::MailEntry *entryOf(int row) const;
+
+    void setHeaderText(int col, const QString &text);
+    void setAttachPicture(const QPixmap &picture) { m_attachPicture = picture; }
+    const QPixmap &attachPicture() const { return m_attachPicture; }
+    void setBoldFont(const QFont &font) { m_boldFont = font; }
+
+private:
+    const pop3::MailTable *m_table = nullptr;
+    QVector<MailListRow> m_rows;
+    QVector<RowColours> m_colours;
+    std::array<QString, kMailColumns> m_headers;
+    QPixmap m_attachPicture;
+    QFont m_boldFont;
+};
+
+} // namespace mailform
