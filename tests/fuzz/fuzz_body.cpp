@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::require(reply.size() <= replySize, "the kept reply grew");
     fuzz::require(e.bodyText.size() <= 4 * replySize, "body out of proportion");
     fuzz::require(e.hasAttach == 0 || e.hasAttach == -1, "attachment sign out of range");
+    // Each name comes from its own part: names whose closing quote is missing must not run
+    // on over the later parts (that once grew with parts times length).
+    fuzz::require(e.attachNames.size() <= 4 * replySize, "attachment names out of proportion");
 
     // "transfer encoding\0charset\0content"; HTML when the input's length is odd.
     const QList<QByteArray> parts = fuzz::fields(data, size, 3);
