@@ -1,7 +1,8 @@
 // A check of a real Dovecot mailbox of 1,000 messages, from checkmail to the end of the check,
 // beside the floor: the same commands (USER, PASS, STAT, 1,000 x "TOP n 5", QUIT) sent by a
-// minimal blocking client. Target: the engine within 1.5 times the floor. Also the peak memory
-// of a check that lists 10,000 messages.
+// minimal blocking client. Target: the engine within 1.5 times the floor. The same check over
+// POP3S (TLS from the start, certificate verified) beside the plain one: target 1.3 times. Also
+// the peak memory of a check that lists 10,000 messages.
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_pop3_check
 
@@ -12,10 +13,13 @@
 #include "blocking_pop3_client.h"
 #include "dovecot_server.h"
 #include "mail_builder.h"
+#include "test_certificates.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,7 +75,12 @@ World &world()
         w->dovecot.addUser("big", "secret");
         w->dovecot.deliver("alice", testsupport::numberedMails(1000));
         w->dovecot.deliver("big", testsupport::numberedMails(10000));
-        w->ok = w->dovecot.start();
+        // TLS offered beside plain text, so both checks meet the same server and mailbox.
+        const testsupport::TestCertificates &certs = testsupport::TestCertificates::instance();
+        if (!certs.ok())
+            std::fprintf(stderr, "certificates: %s\n", qPrintable(certs.error()));
+        w->dovecot.requireTls(certs.server().cert, certs.server().key, false);
+        w->ok = certs.ok() && w->dovecot.start();
         if (!w->ok)
             std::fprintf(stderr, "Dovecot: %s\n", qPrintable(w->dovecot.error()));
         for (const char *user : {"alice", "big"}) {
@@ -84,12 +93,13 @@ World &world()
     return *g_world;
 }
 
-void storeAccount(const QByteArray &user)
+void storeAccount(const QByteArray &user, qint16 tls = 0)
 {
     settings::Account a = settings::clearadata();
     a.Aname = QStringLiteral("Bench");
     a.Hname = QStringLiteral("127.0.0.1");
-    a.Portno = qint16(world().dovecot.port());
+    a.Portno = qint16(tls == 1 ? world().dovecot.tlsPort() : world().dovecot.port());
+    a.Tls = tls;
     a.Uname = QString::fromLatin1(user);
     a.Passw = QStringLiteral("secret");
     settings::saveadata(1, a);
@@ -101,7 +111,14 @@ struct EngineRig {
     pop3::MailTable table;
     EndHost host;
     platform::ScriptedDialogs dialogs;
-    pop3::CheckEngine engine{table, host, dialogs};
+    pop3::CheckEngine engine{table, host, dialogs, trustingTestAuthority()};
+
+    static std::unique_ptr<pop3::PopSocket> trustingTestAuthority()
+    {
+        auto socket = std::make_unique<pop3::TcpPopSocket>();
+        socket->setAuthorities(testsupport::TestCertificates::instance().authorities());
+        return socket;
+    }
 
     EngineRig() { engine.options.accountno = 1; }
 
@@ -209,6 +226,96 @@ void BM_EngineOverFloor1000(benchmark::State &state)
     state.counters["engine_over_floor"] = engineMs / floorMs;
 }
 
+// The floor over POP3S: the same commands through a blocking QSslSocket. Against the plain
+// floor it shows what TLS costs the server and the wire, whatever the client.
+qint64 tlsFloorCheck()
+{
+    QSslSocket socket;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setCaCertificates(testsupport::TestCertificates::instance().authorities());
+    socket.setSslConfiguration(config);
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), world().dovecot.tlsPort());
+    if (!socket.waitForEncrypted(10000))
+        return -1;
+    QByteArray buffer;
+    const auto reply = [&](const QByteArray &line, const QByteArray &end) {
+        buffer.clear();
+        if (!line.isEmpty())
+            socket.write(line + "\r\n");
+        while (!buffer.endsWith(end)) {
+            if (!socket.waitForReadyRead(10000))
+                return QByteArray();
+            buffer += socket.readAll();
+        }
+        return buffer;
+    };
+    qint64 bytes = reply({}, "\r\n").size();
+    reply("USER alice", "\r\n");
+    reply("PASS secret", "\r\n");
+    const int count = reply("STAT", "\r\n").split(' ').value(1).toInt();
+    for (int n = 1; n <= count; ++n)
+        bytes += reply("TOP " + QByteArray::number(n) + " 5", "\r\n.\r\n").size();
+    reply("QUIT", "\r\n");
+    return count == 1000 ? bytes : -1;
+}
+
+void BM_TlsFloorOverPlainFloor1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    double plainMs = 0;
+    double tlsMs = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bytes += floorCheck();
+        plainMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        const qint64 tlsBytes = tlsFloorCheck();
+        tlsMs += double(clock.nsecsElapsed()) / 1e6;
+        if (tlsBytes < 0)
+            state.SkipWithError("the POP3S floor failed");
+        bytes += tlsBytes;
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["plain_floor_ms"] = plainMs / double(state.iterations());
+    state.counters["tls_floor_ms"] = tlsMs / double(state.iterations());
+    state.counters["tls_over_plain"] = tlsMs / plainMs;
+}
+
+// The same check over POP3S and in plain text, in turns: the ratio is the cost of TLS.
+void BM_TlsOverPlain1000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    EngineRig rig;
+    double plainMs = 0;
+    double tlsMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        storeAccount("alice", 0);
+        clock.start();
+        rig.check();
+        plainMs += double(clock.nsecsElapsed()) / 1e6;
+        if (!rig.listed(1000))
+            state.SkipWithError("the plain check did not list the mailbox");
+        storeAccount("alice", 1);
+        clock.restart();
+        rig.check();
+        tlsMs += double(clock.nsecsElapsed()) / 1e6;
+        if (!rig.listed(1000))
+            state.SkipWithError("the POP3S check did not list the mailbox");
+    }
+    state.counters["plain_ms"] = plainMs / double(state.iterations());
+    state.counters["tls_ms"] = tlsMs / double(state.iterations());
+    state.counters["tls_over_plain"] = tlsMs / plainMs;
+}
+
 double heapInUseMiB()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -242,6 +349,8 @@ void BM_EngineCheck10000Memory(benchmark::State &state)
 BENCHMARK(BM_EngineCheck1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_BlockingFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_EngineOverFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
+BENCHMARK(BM_TlsOverPlain1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
+BENCHMARK(BM_TlsFloorOverPlainFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
 BENCHMARK(BM_EngineCheck10000Memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

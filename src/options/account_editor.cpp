@@ -1,12 +1,17 @@
 #include "options/account_editor.h"
 
+#include "options/certificate_dialog.h"
+#include "options/certificate_probe.h"
 #include "options/color_patch.h"
 #include "options/controls.h"
 #include "options/window_frame.h"
 #include "settings/colour.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -46,7 +51,7 @@ AccountEditor::AccountEditor(OptionServices &services, QWidget *parent) : QDialo
     setObjectName(QStringLiteral("accountform"));
     setWindowTitle(QStringLiteral("ｱｶｳﾝﾄ"));
     setModal(true);
-    setUpFixedWindow(this, 5535, 3270);
+    setUpFixedWindow(this, 5535, 3630);
     buildControls();
     centreOnScreen(this);
 }
@@ -77,6 +82,16 @@ void AccountEditor::buildControls()
     MailPassWord->setEchoMode(QLineEdit::Password);
     MailPassWord->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
 
+    auto *tlsLabel = makeLabel(this, QStringLiteral("LabelTls"), QStringLiteral("暗号化:"), {0, 1560, 900, 195});
+    TlsBox = new QComboBox(this);
+    TlsBox->setObjectName(QStringLiteral("TlsBox"));
+    TlsBox->setToolTip(QStringLiteral("ﾒｰﾙｻｰﾊﾞとの通信を暗号化するか選んでくれよな"));
+    TlsBox->addItems({QStringLiteral("なし"), QStringLiteral("SSL/TLS"), QStringLiteral("STARTTLS")});
+    place(TlsBox, {960, 1560, 1515, 270});
+    tlsLabel->setBuddy(TlsBox);
+    TlsCertButton = makeButton(this, QStringLiteral("TlsCertButton"), QStringLiteral("証明書を確認"),
+                               QStringLiteral("ｻｰﾊﾞの証明書を見て、信頼するか決められるぜ"), {2640, 1560, 1455, 270});
+
     QGroupBox *frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("ﾎﾟｯﾌﾟｱｯﾌﾟの表示色"),
                                   {2640, 840, 2775, 615});
     makeLabel(frame1, QStringLiteral("Label3"), QStringLiteral("文字:"), {120, 240});
@@ -85,7 +100,7 @@ void AccountEditor::buildControls()
     Colorbox2 = makeColorPatch(frame1, QStringLiteral("Colorbox2"), settings::Account{}.Scolor2, {2085, 240, 495, 255});
 
     QGroupBox *frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("ｻｳﾝﾄﾞの設定"),
-                                  {120, 1560, 5295, 1215});
+                                  {120, 1920, 5295, 1215});
     Option1[0] = makeOption(frame2, QStringLiteral("Option1_0"), QStringLiteral("共通"),
                             QStringLiteral("全般で指定したWAVﾌｧｲﾙを使うぞ"), {120, 240});
     Option1[1] = makeOption(frame2, QStringLiteral("Option1_1"), QStringLiteral("指定"),
@@ -99,19 +114,26 @@ void AccountEditor::buildControls()
     Command3 = makeBrowseButton(frame2, QStringLiteral("Command3"), {4920, 840, 255, 255});
 
     Check1 = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("ﾁｪｯｸする"),
-                       QStringLiteral("ここにチェックを入れないとメールのチェックをしないぜ"), {120, 2880});
+                       QStringLiteral("ここにチェックを入れないとメールのチェックをしないぜ"), {120, 3240});
     Check1->setChecked(true);
     Check2 = makeCheck(this, QStringLiteral("Check2"), QStringLiteral("ｺﾞﾐﾒｰﾙ練成する"),
-                       QStringLiteral("ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ"), {1560, 2880});
+                       QStringLiteral("ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ"), {1560, 3240});
     Check2->setChecked(true);
     Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                          QStringLiteral("設定を保存して閉じるぞ"), {3600, 2880, 855, 255});
+                          QStringLiteral("設定を保存して閉じるぞ"), {3600, 3240, 855, 255});
     Command1->setEnabled(false);
     Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("ｷｬﾝｾﾙ"),
-                          QStringLiteral("変更は保存せずに閉じるぞ"), {4560, 2880, 855, 255});
+                          QStringLiteral("変更は保存せずに閉じるぞ"), {4560, 3240, 855, 255});
 
-    connect(Hostname, &QLineEdit::textChanged, this,
-            [this](const QString &host) { Command1->setEnabled(!host.isEmpty()); });
+    connect(Hostname, &QLineEdit::textChanged, this, [this](const QString &host) {
+        Command1->setEnabled(!host.isEmpty());
+        updateCertButton();
+    });
+    // An accepted certificate belongs to the server it came from.
+    connect(Hostname, &QLineEdit::textEdited, this, [this] { m_tlsPin.clear(); });
+    connect(TlsBox, &QComboBox::currentIndexChanged, this, &AccountEditor::tlsChosen);
+    connect(TlsCertButton, &QPushButton::clicked, this, &AccountEditor::checkCertificate);
+    updateCertButton();
     connect(Colorbox, &ColorPatch::clicked, this, [this] { pickColorFor(Colorbox); });
     connect(Colorbox2, &ColorPatch::clicked, this, [this] { pickColorFor(Colorbox2); });
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -138,7 +160,13 @@ void AccountEditor::intoform(int n)
     if (a.Wavmode >= 0 && a.Wavmode <= 2)
         Option1[a.Wavmode]->setChecked(true);
     Wavbox->setText(a.Wavdir2_);
+    // Set without its signal, so that showing the stored choice proposes no other port.
+    TlsBox->blockSignals(true);
+    TlsBox->setCurrentIndex(a.Tls >= 0 && a.Tls <= 2 ? a.Tls : 0);
+    TlsBox->blockSignals(false);
+    m_tlsPin = a.TlsPin;
     Command1->setEnabled(true);
+    updateCertButton();
 }
 
 settings::Account AccountEditor::account() const
@@ -155,7 +183,47 @@ settings::Account AccountEditor::account() const
     a.Scolor2 = settings::storedFromColor(Colorbox2->color());
     a.Wavmode = Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0;
     a.Wavdir2_ = Wavbox->text();
+    a.Tls = static_cast<qint16>(TlsBox->currentIndex());
+    a.TlsPin = a.Tls != 0 ? m_tlsPin : QString();
     return a;
+}
+
+void AccountEditor::tlsChosen(int tls)
+{
+    // The usual ports follow the choice; any other port is the user's and stays.
+    const QString port = Portbox->text().trimmed();
+    if (tls == 1 && port == QLatin1String("110"))
+        Portbox->setText(QStringLiteral("995"));
+    else if (tls != 1 && port == QLatin1String("995"))
+        Portbox->setText(QStringLiteral("110"));
+    updateCertButton();
+}
+
+void AccountEditor::updateCertButton()
+{
+    TlsCertButton->setEnabled(TlsBox->currentIndex() != 0 && !Hostname->text().trimmed().isEmpty());
+}
+
+void AccountEditor::checkCertificate()
+{
+    bool ok = false;
+    const int port = Portbox->text().trimmed().toInt(&ok);
+    if (!TlsCertButton->isEnabled() || !ok || port < 1 || port > 65535)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CertificateProbeResult probe = probeCertificate(Hostname->text(), static_cast<quint16>(port),
+                                                          static_cast<qint16>(TlsBox->currentIndex()),
+                                                          m_services.tlsAuthorities);
+    QApplication::restoreOverrideCursor();
+    if (probe.chain.isEmpty()) {
+        m_services.dialogs.message({QStringLiteral("証明書を受け取れなかったぜ: ") + probe.failure,
+                                    QStringLiteral("ポムク"), platform::MsgIcon::Exclamation,
+                                    platform::MsgButtons::Ok, 0});
+        return;
+    }
+    CertificateDialog dialog(probe, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_tlsPin = certificatePin(probe.chain.first());
 }
 
 void AccountEditor::pickColorFor(ColorPatch *patch)

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -31,6 +32,8 @@ public:
     QLineEdit *Portbox;
     QLineEdit *UserName;
     QLineEdit *MailPassWord;
+    QComboBox *TlsBox;        // "Tls": the items' order is the stored value
+    QPushButton *TlsCertButton;
     ColorPatch *Colorbox;
     ColorPatch *Colorbox2;
     QRadioButton *Option1[3];
@@ -46,8 +49,12 @@ private:
     void pickColorFor(ColorPatch *patch);
     void okClicked();
     bool portIsValid() const;
+    void tlsChosen(int tls);
+    void updateCertButton();
+    void checkCertificate();
 
     OptionServices &m_services;
+    QString m_tlsPin; // "TlsPin": the certificate the user accepted for this server
 };
 
 } // namespace options

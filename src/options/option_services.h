@@ -5,6 +5,8 @@
 #include "options/pickers.h"
 #include "platform/dialogs.h"
 
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 
 #include <functional>
@@ -17,6 +19,8 @@ struct OptionServices {
     ColorPicker &colors;
     // Opens a file in the desktop's default application for its type.
     std::function<void(const QString &path)> openFile;
+    // The authorities a server's certificate is checked against; empty means the system's.
+    QList<QSslCertificate> tlsAuthorities = {};
 };
 
 } // namespace options

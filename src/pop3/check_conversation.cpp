@@ -1,6 +1,4 @@
-// The check conversation, one reply at a time:
-//   Greeting  +OK  -> USER name        UserSent
-//   UserSent  +OK  -> PASS password    PassSent
+// The check conversation, one reply at a time, after the logon (PopLogin) up to PASS:
 //   PassSent  +OK  -> STAT             StatSent
 //   StatSent  +OK  -> the STAT decision: QUIT, or TOP 1 5 (TopSent)
 //   TopSent   ...  -> collect; complete: subListSet, then TOP n+1 5 or QUIT
@@ -51,14 +49,6 @@ void CheckConversation::positiveReply(const QString &c)
     e.sockTag = SockTag::SockSending;
     QString command;
     switch (e.popState) {
-    case PopState::Greeting:
-        command = QStringLiteral("USER ") + e.account.Uname;
-        e.popState = PopState::UserSent;
-        break;
-    case PopState::UserSent:
-        command = QStringLiteral("PASS ") + e.account.Passw;
-        e.popState = PopState::PassSent;
-        break;
     case PopState::PassSent:
         command = QStringLiteral("STAT");
         e.popState = PopState::StatSent;

@@ -48,6 +48,7 @@ CheckEngine::CheckEngine(MailTable &table, EngineHost &engineHost, platform::Dia
     , host(engineHost)
     , m_dialogs(dialogs)
     , m_socket(sock ? std::move(sock) : std::make_unique<TcpPopSocket>())
+    , m_login(*this)
     , m_check(*this)
     , m_retrieve(*this)
     , m_delete(*this)

@@ -5,8 +5,10 @@
 // loop where the design does, so ticks and notifications may run re-entrantly there.
 //
 // The flow of one reply: PopSocket::notified -> onSockNotify (restartTimeup, Tag) ->
-// receiveStep (one receive of at most 4096 bytes) -> the conversation's reply() ->
-// subSend of the next command, or subListSet / subListSet2 into mailTable.
+// receiveStep (one receive of at most 4096 bytes) -> PopLogin::reply() while logging in (up to
+// PASS, with STLS and the TLS handshake where the account asks for them), then the
+// conversation's reply() -> subSend of the next command, or subListSet / subListSet2 into
+// mailTable.
 
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -15,6 +17,7 @@
 #include "pop3/delete_conversation.h"
 #include "pop3/engine_host.h"
 #include "pop3/mail_table.h"
+#include "pop3/pop_login.h"
 #include "pop3/pop_socket.h"
 #include "pop3/pop_state.h"
 #include "pop3/retrieve_conversation.h"
@@ -126,6 +129,8 @@ public:
     bool rcvBufComplete(bool acceptLfDotCr);
 
 private:
+    friend class PopLogin;
+
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
     void endOfCheck();
@@ -143,6 +148,7 @@ private:
     platform::AnsiStreamDecoder m_decoder;
     quint64 m_connection = 0; // counts logons; a stale notification finds it changed
     qsizetype m_rcvScanned = 0;
+    PopLogin m_login;
     CheckConversation m_check;
     RetrieveConversation m_retrieve;
     DeleteConversation m_delete;

@@ -11,8 +11,12 @@ public:
     virtual ~Conversation() = default;
     // The reply handling, with the chunk C of this notification (possibly empty).
     virtual void reply(const QString &c) = 0;
-    // The error end: a server "-ERR", a read failure or a failed connect.
+    // The error end: a server "-ERR", a read failure, a failed connect or TLS handshake.
     virtual void errorEnd(const QString &text) = 0;
+    // Steps of the logon (PopLogin) that some conversations take note of: the greeting's
+    // "+OK", and the "+OK" to USER.
+    virtual void greeted() {}
+    virtual void userAccepted() {}
 };
 
 } // namespace pop3

@@ -1,6 +1,5 @@
 // The delete run: the driver deleNext and the conversation:
-//   Greeting      +OK  -> USER name          UserSent
-//   UserSent      +OK  -> PASS password      PassSent   (curMno = first marked message)
+//   the logon (PopLogin) up to PASS; at the +OK to USER curMno = first marked message
 //   PassSent      +OK  -> STAT               StatSent
 //   StatSent      +OK  -> mailbox as listed: DELE curMno; changed: error end
 //   DeleSent      +OK  -> DELE curMno        DeleSent, or LastDeleSent for the last one
@@ -73,6 +72,11 @@ void DeleteConversation::reply(const QString &c)
         errorEnd(c.mid(4));
 }
 
+void DeleteConversation::userAccepted()
+{
+    e.curMno = nextWanted(e, 0);
+}
+
 void DeleteConversation::errorEnd(const QString &text)
 {
     if (e.errorEnd(text, e.deltimer))
@@ -85,15 +89,6 @@ void DeleteConversation::positiveReply(const QString &c)
     e.sockTag = SockTag::SockSending;
     QString command;
     switch (e.popState) {
-    case PopState::Greeting:
-        command = QStringLiteral("USER ") + e.account.Uname;
-        e.popState = PopState::UserSent;
-        break;
-    case PopState::UserSent:
-        e.curMno = nextWanted(e, 0);
-        command = QStringLiteral("PASS ") + e.account.Passw;
-        e.popState = PopState::PassSent;
-        break;
     case PopState::PassSent:
         command = QStringLiteral("STAT");
         e.popState = PopState::StatSent;

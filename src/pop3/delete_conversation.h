@@ -13,6 +13,7 @@ public:
     explicit DeleteConversation(CheckEngine &engine) : e(engine) {}
     void reply(const QString &c) override;
     void errorEnd(const QString &text) override;
+    void userAccepted() override;
 
     static bool wanted(const CheckEngine &engine, int mno);
     // The first marked message number after `after` of the current account; 0 when none.

@@ -39,6 +39,7 @@ void CheckEngine::logon(qint16 mode)
     popState = PopState::Greeting;
     clearRcvBuf();
     m_decoder.reset();
+    m_login.begin(account.Tls);
 
     QString error;
     if (account.Hname.trimmed().isEmpty()) {
@@ -151,8 +152,11 @@ void CheckEngine::onSockNotify(SockEvent event, int code)
             connectFailed(SockErrText(code));
             return;
         }
-        m_socket->select(SockEvent::Read);
-        sockTag = SockTag::SockReceiving;
+        m_login.connected();
+        return;
+    case SockTag::SockSecuring:
+        if (event == SockEvent::Secured)
+            m_login.secured(code, conversationOf(sockMode));
         return;
     case SockTag::SockSending:
         m_socket->select(SockEvent::Read);
@@ -193,7 +197,9 @@ void CheckEngine::receiveStep()
         conversationOf(sockMode).errorEnd(SockErrText(code));
         return;
     }
-    conversationOf(sockMode).reply(chunk);
+    Conversation &conversation = conversationOf(sockMode);
+    if (!m_login.reply(chunk, conversation))
+        conversation.reply(chunk);
 }
 
 } // namespace pop3

@@ -1,6 +1,7 @@
 #include "pop3/pop_socket.h"
 
 #include "pop3/sock_err_text.h"
+#include "pop3/tls_channel.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,11 +11,23 @@
 #include <unistd.h>
 
 namespace pop3 {
+namespace {
+
+void closeChannelLater(TlsChannel *channel)
+{
+    if (!channel)
+        return;
+    channel->close();
+    channel->deleteLater();
+}
+
+} // namespace
 
 TcpPopSocket::TcpPopSocket(QObject *parent)
     : PopSocket(parent)
     , m_readNotifier(QSocketNotifier::Read)
     , m_writeNotifier(QSocketNotifier::Write)
+    , m_tls(nullptr, &closeChannelLater)
 {
     connect(&m_readNotifier, &QSocketNotifier::activated, this, &TcpPopSocket::onReadable);
     connect(&m_writeNotifier, &QSocketNotifier::activated, this, &TcpPopSocket::onWritable);
@@ -63,6 +76,7 @@ int TcpPopSocket::connectTo(quint32 address, quint16 port)
 
 void TcpPopSocket::close()
 {
+    m_tls.reset();
     m_readNotifier.setEnabled(false);
     m_writeNotifier.setEnabled(false);
     if (m_fd >= 0) {
@@ -80,6 +94,10 @@ void TcpPopSocket::close()
 
 void TcpPopSocket::select(SockEvent event)
 {
+    if (m_tls) {
+        m_tls->select(event);
+        return;
+    }
     if (m_fd < 0)
         return;
     m_selected = event;
@@ -96,6 +114,8 @@ void TcpPopSocket::select(SockEvent event)
 
 qint64 TcpPopSocket::send(const QByteArray &bytes, int *code)
 {
+    if (m_tls)
+        return m_tls->send(bytes, code);
     *code = 0;
     if (m_fd < 0) {
         *code = WSAENOTSOCK;
@@ -110,6 +130,8 @@ qint64 TcpPopSocket::send(const QByteArray &bytes, int *code)
 
 qint64 TcpPopSocket::receive(char *buffer, qint64 maxBytes, int *code)
 {
+    if (m_tls)
+        return m_tls->receive(buffer, maxBytes, code);
     *code = 0;
     if (m_fd < 0) {
         *code = WSAENOTSOCK;
@@ -132,6 +154,33 @@ qint64 TcpPopSocket::receive(char *buffer, qint64 maxBytes, int *code)
         return -1;
     }
     return n;
+}
+
+void TcpPopSocket::startTls(const TlsPeer &peer)
+{
+    // The descriptor changes hands: our notifiers let go of it before Qt's take it up. Bytes
+    // that came in plain and were not received are no part of the secured conversation.
+    m_readNotifier.setEnabled(false);
+    m_writeNotifier.setEnabled(false);
+    m_readNotifier.setSocket(-1);
+    m_writeNotifier.setSocket(-1);
+    const int fd = m_fd;
+    m_fd = -1;
+    m_tlsFailure.clear();
+    m_tls.reset(new TlsChannel(fd, peer, m_authorities, this));
+    TlsChannel *channel = m_tls.get();
+    connect(channel, &TlsChannel::notified, this, [this, channel](SockEvent event, int code) {
+        if (event == SockEvent::Secured && code != 0) {
+            m_tlsFailure = channel->failure();
+            m_tls.reset();
+        }
+        Q_EMIT notified(event, code);
+    });
+}
+
+QString TcpPopSocket::tlsSession() const
+{
+    return m_tls ? m_tls->session() : QString();
 }
 
 void TcpPopSocket::onReadable()

@@ -9,6 +9,8 @@ namespace pop3 {
 // What the current conversation waits for.
 enum class PopState {
     Greeting,     // connected (or connecting); the server's greeting is awaited
+    StlsSent,     // "STLS" sent after the greeting (the account asks for STLS)
+    Securing,     // the TLS handshake runs (from the start, or after STLS)
     UserSent,     // "USER " and the user name sent
     PassSent,     // "PASS " and the password sent
     StatSent,     // "STAT" sent (check; and the guard of retrieve and delete)
@@ -25,6 +27,7 @@ enum class SockTag : qint16 {
     SockConnecting = 1,
     SockReceiving = 3,
     SockSending = 4,
+    SockSecuring = 5, // a TLS handshake runs; its Secured notification is awaited
 };
 
 // The kind of the current conversation (logon's mode).

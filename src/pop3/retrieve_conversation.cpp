@@ -1,6 +1,5 @@
 // The retrieve run: the click of RetrBt, the driver retrNext and the conversation:
-//   Greeting  +OK  -> USER name           UserSent   (curMno = first wanted message)
-//   UserSent  +OK  -> PASS password       PassSent
+//   the logon (PopLogin) up to PASS; at the greeting's +OK curMno = first wanted message
 //   PassSent  +OK  -> STAT                StatSent
 //   StatSent  +OK  -> mailbox as listed: RETR curMno (RetrSent); changed: error end
 //   RetrSent  ...  -> collect; complete: subListSet2, then RETR next or QUIT
@@ -87,6 +86,11 @@ void RetrieveConversation::reply(const QString &c)
         collectRetr();
 }
 
+void RetrieveConversation::greeted()
+{
+    e.curMno = nextWanted(e, 0);
+}
+
 void RetrieveConversation::errorEnd(const QString &text)
 {
     if (e.errorEnd(text, e.retrtimer))
@@ -99,15 +103,6 @@ void RetrieveConversation::positiveReply(const QString &c)
     e.sockTag = SockTag::SockSending;
     QString command;
     switch (e.popState) {
-    case PopState::Greeting:
-        e.curMno = nextWanted(e, 0);
-        command = QStringLiteral("USER ") + e.account.Uname;
-        e.popState = PopState::UserSent;
-        break;
-    case PopState::UserSent:
-        command = QStringLiteral("PASS ") + e.account.Passw;
-        e.popState = PopState::PassSent;
-        break;
     case PopState::PassSent:
         command = QStringLiteral("STAT");
         e.popState = PopState::StatSent;

@@ -13,6 +13,7 @@ public:
     explicit RetrieveConversation(CheckEngine &engine) : e(engine) {}
     void reply(const QString &c) override;
     void errorEnd(const QString &text) override;
+    void greeted() override;
 
     // A message is wanted when it is marked and has no body yet.
     static bool wanted(const CheckEngine &engine, int mno);

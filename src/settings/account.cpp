@@ -42,6 +42,8 @@ Account loadadata(int n)
     loadInt16(a.Wavmode, QStringLiteral("Wavmode"), n);
     a.Wavdir2_ = readSetting(numberedKey(QStringLiteral("Wavdir2_"), n), a.Wavdir2_);
     loadInt16(a.Alc, QStringLiteral("Alc"), n);
+    loadInt16(a.Tls, QStringLiteral("Tls"), n);
+    a.TlsPin = readSetting(numberedKey(QStringLiteral("TlsPin"), n), a.TlsPin);
     return a;
 }
 
@@ -59,6 +61,8 @@ void saveadata(int n, const Account &account)
     writeInt16(numberedKey(QStringLiteral("Wavmode"), n), account.Wavmode);
     writeSetting(numberedKey(QStringLiteral("Wavdir2_"), n), account.Wavdir2_);
     writeInt16(numberedKey(QStringLiteral("Alc"), n), account.Alc);
+    writeInt16(numberedKey(QStringLiteral("Tls"), n), account.Tls);
+    writeSetting(numberedKey(QStringLiteral("TlsPin"), n), account.TlsPin);
 }
 
 void deleteadata(int k)

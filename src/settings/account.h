@@ -17,6 +17,8 @@ struct Account {
     qint16 Wavmode = 0;        // 0 common sound, 1 own sound (Wavdir2_), 2 no sound
     QString Wavdir2_;          // the account's own sound file
     qint16 Alc = 1;            // 1: junk alchemy handles this account
+    qint16 Tls = 0;            // 0 plain POP3, 1 TLS from the start (POP3S), 2 STLS after the greeting
+    QString TlsPin;            // accepted server certificate: lowercase hex SHA-256 of its DER form
 
     bool operator==(const Account &) const = default;
 };

@@ -97,8 +97,18 @@ public:
         }
         return n;
     }
+    void startTls(const pop3::TlsPeer &peer) override
+    {
+        tlsPeers.append(peer);
+        m_real.startTls(peer);
+    }
+    QString tlsFailure() const override { return m_real.tlsFailure(); }
+    QString tlsSession() const override { return m_real.tlsSession(); }
+    // The authorities TLS trusts (the system's while empty).
+    void setAuthorities(const QList<QSslCertificate> &authorities) { m_real.setAuthorities(authorities); }
 
     int created = 0;
+    QList<pop3::TlsPeer> tlsPeers;
     QList<QByteArray> sent;
     QList<QByteArray> received;
     qint64 bytesReceived = 0;

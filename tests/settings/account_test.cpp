@@ -75,6 +75,8 @@ Account sampleAccount(int tag)
     a.Wavmode = static_cast<qint16>(tag % 3);
     a.Wavdir2_ = QStringLiteral("/home/u/音/%1.wav").arg(tag);
     a.Alc = static_cast<qint16>((tag + 1) % 2);
+    a.Tls = static_cast<qint16>(tag % 3);
+    a.TlsPin = tag % 2 ? QStringLiteral("%1").arg(tag, 64, 16, QLatin1Char('a')) : QString();
     return a;
 }
 
@@ -88,8 +90,9 @@ TEST_F(AccountStoreTest, AbsentAccountHoldsTheDefaults)
     EXPECT_EQ(a.Scolor2, 16777088);
     EXPECT_EQ(a.Wavmode, 0);
     EXPECT_EQ(a.Alc, 1);
+    EXPECT_EQ(a.Tls, 0); // plain POP3, as stores written before the choice existed
     EXPECT_TRUE(a.Aname.isEmpty() && a.Hname.isEmpty() && a.Uname.isEmpty() && a.Passw.isEmpty() &&
-                a.Wavdir2_.isEmpty());
+                a.Wavdir2_.isEmpty() && a.TlsPin.isEmpty());
 }
 
 TEST_F(AccountStoreTest, SaveWritesEveryNumberedKey)
@@ -108,6 +111,9 @@ TEST_F(AccountStoreTest, SaveWritesEveryNumberedKey)
     EXPECT_EQ(readSetting(QStringLiteral("Wavmode1")), QStringLiteral("1"));
     EXPECT_EQ(readSetting(QStringLiteral("Wavdir2_1")), a.Wavdir2_);
     EXPECT_EQ(readSetting(QStringLiteral("Alc1")), QStringLiteral("0"));
+    EXPECT_EQ(readSetting(QStringLiteral("Tls1")), QStringLiteral("1"));
+    EXPECT_EQ(readSetting(QStringLiteral("TlsPin1")), a.TlsPin);
+    EXPECT_EQ(a.TlsPin.size(), 64);
     EXPECT_EQ(loadadata(1), a);
 
     saveadata(10, sampleAccount(10));

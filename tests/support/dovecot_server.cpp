@@ -89,6 +89,13 @@ void DovecotServer::addUser(const QByteArray &name, const QByteArray &password)
     QDir().mkpath(path(QStringLiteral("home/") + QString::fromLatin1(name)));
 }
 
+void DovecotServer::requireTls(const QString &certFile, const QString &keyFile, bool required)
+{
+    m_certFile = certFile;
+    m_keyFile = keyFile;
+    m_tlsRequired = required;
+}
+
 QString DovecotServer::logText() const
 {
     QFile f(path(QStringLiteral("dovecot.log")));
@@ -141,13 +148,24 @@ bool DovecotServer::start()
     // A port another process takes between our probe and Dovecot's bind: try a few.
     for (int attempt = 0; attempt < 5; ++attempt) {
         m_port = freeLoopbackPort();
+        m_tlsPort = 0;
+        QString tls = QStringLiteral("ssl = no\n");
+        QString tlsListener = QStringLiteral("    port = 0\n");
+        if (!m_certFile.isEmpty()) {
+            do
+                m_tlsPort = freeLoopbackPort();
+            while (m_tlsPort == m_port);
+            tls = QStringLiteral("ssl = %1\nssl_cert = <%2\nssl_key = <%3\n")
+                      .arg(m_tlsRequired ? QStringLiteral("required") : QStringLiteral("yes"), m_certFile, m_keyFile);
+            tlsListener = QStringLiteral("    address = 127.0.0.1\n    port = %1\n").arg(m_tlsPort);
+        }
         const QString conf = QStringLiteral(
             "base_dir = %1/run\n"
             "state_dir = %1/state\n"
             "log_path = %1/dovecot.log\n"
             "protocols = pop3\n"
             "listen = 127.0.0.1\n"
-            "ssl = no\n"
+            "%3"
             "disable_plaintext_auth = no\n"
             // No waiting after a wrong password, and (anvil below) no penalty for the next
             // login from loopback: the tests fail logins on purpose.
@@ -161,9 +179,9 @@ bool DovecotServer::start()
             "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/home/%u\n}\n"
             "service pop3-login {\n"
             "  inet_listener pop3 {\n    address = 127.0.0.1\n    port = %2\n  }\n"
-            "  inet_listener pop3s {\n    port = 0\n  }\n"
+            "  inet_listener pop3s {\n%4  }\n"
             "}\n"
-            "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n").arg(d).arg(m_port);
+            "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n").arg(d).arg(m_port).arg(tls, tlsListener);
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
         QProcess proc;
         proc.start(QString::fromLatin1(kDovecot), {QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))});

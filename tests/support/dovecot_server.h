@@ -19,10 +19,14 @@ public:
 
     // Users must be added before start().
     void addUser(const QByteArray &name, const QByteArray &password);
+    // Before start(): TLS with this certificate and key (PEM files): STLS on port(), POP3S on
+    // tlsPort(). Required: logins over plain text are refused; else they are served too.
+    void requireTls(const QString &certFile, const QString &keyFile, bool required = true);
     // Starts the server and waits until it greets; false with error() set when it does not.
     bool start();
     void stop();
     quint16 port() const { return m_port; }
+    quint16 tlsPort() const { return m_tlsPort; }
     QString error() const { return m_error; }
     QString logText() const;
 
@@ -35,6 +39,10 @@ private:
 
     QTemporaryDir m_dir;
     quint16 m_port = 0;
+    quint16 m_tlsPort = 0;
+    QString m_certFile;
+    QString m_keyFile;
+    bool m_tlsRequired = true;
     QString m_error;
     QList<QByteArray> m_users;
     qint64 m_pid = 0;

@@ -1,0 +1,32 @@
+#pragma once
+// Shows a server's certificate (subject, issuer, validity, SHA-256 fingerprint) and whether it
+// verifies, and lets the user accept it: the account then trusts that certificate alone.
+
+#include "options/certificate_probe.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace options {
+
+// Lowercase hexadecimal SHA-256 of the certificate's DER form, as "TlsPin" stores it.
+QString certificatePin(const QSslCertificate &certificate);
+
+class CertificateDialog : public QDialog {
+    Q_OBJECT
+public:
+    // probe: a result with a certificate.
+    CertificateDialog(const CertificateProbeResult &probe, QWidget *parent = nullptr);
+
+    QLabel *verdict;
+    QLabel *subject;
+    QLabel *issuer;
+    QLabel *validity;
+    QLabel *fingerprint;
+    QPushButton *trustButton;
+    QPushButton *cancelButton;
+};
+
+} // namespace options
