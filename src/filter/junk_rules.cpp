@@ -1,6 +1,7 @@
 #include "filter/junk_rules.h"
 
 #include "filter/has_japanese.h"
+#include "filter/rule_syntax.h"
 
 #include <QStringView>
 
@@ -9,11 +10,6 @@
 
 namespace filter {
 namespace {
-
-constexpr QStringView kFromField = u"[From]";
-constexpr QStringView kSubjectField = u"[Subject]";
-constexpr QStringView kAttachField = u"[Attach]";
-constexpr QStringView kJapaneseOperand = u"JAP";
 
 // An empty text contains nothing, not even an empty keyword: an empty exempt line must not
 // exempt a message without a sender.
@@ -46,41 +42,33 @@ private:
 
 bool JunkRules::parseCondition(const QString &text, Condition &out)
 {
-    using Field = Condition::Field;
-    const std::pair<QStringView, Field> fields[] = {
-        {kFromField, Field::From}, {kSubjectField, Field::Subject}, {kAttachField, Field::Attach}};
-    for (const auto &[name, field] : fields) {
-        const qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive);
-        if (at < 0)
-            continue;
-        const qsizetype opAt = at + name.size();
-        if (opAt >= text.size() || (text[opAt] != u'>' && text[opAt] != u'<'))
-            return false;
-        out.field = field;
-        out.contains = text[opAt] == u'>';
-        out.japanese = false;
-        out.keyword.clear();
-        if (field == Field::Attach)
-            return true;
-        const QStringView operand = QStringView(text).sliced(opAt + 1);
-        if (operand == kJapaneseOperand) {
-            out.japanese = true;
-            return true;
-        }
-        if (operand.size() < 2)
-            return false;
-        // The quotes of '未承認', whatever characters the user typed there.
-        out.keyword = operand.sliced(1, operand.size() - 2).toString();
+    const std::optional<ConditionSyntax> syntax = readCondition(text);
+    if (!syntax || (syntax->op != u'>' && syntax->op != u'<'))
+        return false;
+    out.field = syntax->field;
+    out.contains = syntax->op == u'>';
+    out.japanese = false;
+    out.keyword.clear();
+    if (syntax->field == RuleField::Attach)
+        return true;
+    if (syntax->operand == kJapaneseOperand) {
+        out.japanese = true;
         return true;
     }
-    return false;
+    // The quotes of '未承認', whatever characters the user typed there. An empty keyword is
+    // contained in every text: a slip such as '' must not become a rule that marks all mail.
+    const std::optional<QStringView> keyword = quotedKeyword(syntax->operand);
+    if (!keyword || keyword->isEmpty())
+        return false;
+    out.keyword = keyword->toString();
+    return true;
 }
 
 JunkRules::JunkRules(const QStringList &filterLines, const QStringList &exemptLines)
     : m_exempt(exemptLines)
 {
     for (const QString &line : filterLines) {
-        if (line.startsWith(u'#'))
+        if (isCommentLine(line))
             continue;
         Rule rule;
         for (const QString &piece : line.split(u',')) {
@@ -101,9 +89,9 @@ int JunkRules::matchCount(const pop3::MailEntry &message) const
 
     const MessageView view(message);
     const auto holds = [&](const Condition &c) {
-        if (c.field == Condition::Field::Attach)
+        if (c.field == RuleField::Attach)
             return (message.hasAttach != 0) == c.contains;
-        const bool subject = c.field == Condition::Field::Subject;
+        const bool subject = c.field == RuleField::Subject;
         const QString &text = subject ? message.subjectText : message.fromText;
         if (c.contains)
             return c.japanese ? view.japanese(subject) : containsText(text, c.keyword);

@@ -9,9 +9,11 @@
 // A field holding an encoded word that could not be decoded never satisfies "<JAP": it may
 // be Japanese in a charset the system cannot read.
 // A line starting with "#" is a comment. A condition that names no field, has no ">" or "<"
-// right after the field name, or an operand shorter than two characters is ignored; a line
-// with no condition left matches nothing, so a stray empty line never marks all mail.
+// right after the field name, or a keyword that is empty once its quotes are dropped is
+// ignored; a line with no condition left matches nothing, so a stray empty line never marks
+// all mail.
 
+#include "filter/rule_syntax.h"
 #include "pop3/mail_table.h"
 
 #include <QString>
@@ -33,7 +35,7 @@ public:
 
 private:
     struct Condition {
-        enum class Field { From, Subject, Attach } field;
+        RuleField field;
         bool contains;     // ">" (contains / has), else "<" (does not contain / has not)
         bool japanese;     // operand JAP: judged by HasJapanese instead of a keyword
         QString keyword;

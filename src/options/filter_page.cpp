@@ -1,5 +1,7 @@
 #include "options/filter_page.h"
 
+#include "filter/rule_lines.h"
+#include "filter/rule_warnings.h"
 #include "options/controls.h"
 #include "options/user_guide.h"
 #include "settings/list_files.h"
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace options {
@@ -38,6 +41,25 @@ QString toFileText(const QString &boxText)
 {
     QString text = boxText;
     text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+// More than this many doubtful conditions would not fit on the screen; the rest are counted.
+constexpr qsizetype kWarningsShown = 8;
+
+QString warningText(const QList<filter::RuleWarning> &warnings)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("フィルタに、思った通りに働かない行があるぜ。") + crlf;
+    for (qsizetype i = 0; i < warnings.size() && i < kWarningsShown; ++i) {
+        const filter::RuleWarning &w = warnings[i];
+        text += crlf + QStringLiteral("%1行目: %2").arg(QString::number(w.lineNumber), w.condition) + crlf;
+        text += QStringLiteral("  ") + filter::ruleSlipText(w.slip) + crlf;
+    }
+    if (warnings.size() > kWarningsShown)
+        text += crlf + QStringLiteral("ほかにも%1個あるぞ。").arg(warnings.size() - kWarningsShown) + crlf;
+    text += crlf + QStringLiteral("このまま保存するか？") + crlf;
+    text += QStringLiteral("「いいえ」で戻って直せるぜ。");
     return text;
 }
 
@@ -96,6 +118,26 @@ void FilterPage::setExemptText(const QString &text)
 QString FilterPage::exemptText() const
 {
     return toFileText(exembox->toPlainText());
+}
+
+bool FilterPage::confirmRules()
+{
+    const QList<filter::RuleWarning> warnings = filter::ruleWarnings(filter::splitRuleLines(filterText()));
+    if (warnings.isEmpty())
+        return true;
+    const platform::MsgResult answer = m_services.dialogs.message(
+        {warningText(warnings), QStringLiteral("ポムク"), platform::MsgIcon::Exclamation,
+         platform::MsgButtons::YesNo, 1});
+    if (answer == platform::MsgResult::Yes)
+        return true;
+    // Back to the end of the first doubtful line, where a stray blank would be.
+    const QTextBlock block = filterbox->document()->findBlockByNumber(warnings.first().lineNumber - 1);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    filterbox->setTextCursor(cursor);
+    filterbox->ensureCursorVisible();
+    filterbox->setFocus();
+    return false;
 }
 
 void FilterPage::openJunkLog()

@@ -23,6 +23,11 @@ public:
     void setExemptText(const QString &text);
     QString exemptText() const;
 
+    // Warns about rule lines that cannot mean what they seem. True when there are none or
+    // the user chooses to save them as they stand; otherwise the cursor is put on the first
+    // doubtful line so it can be fixed.
+    bool confirmRules();
+
     QPlainTextEdit *filterbox;
     QCheckBox *option10;
     QPushButton *Command4;

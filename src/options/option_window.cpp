@@ -14,7 +14,10 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace options {
 namespace {
@@ -147,21 +150,30 @@ void OptionWindow::readoption()
     general->AutoStart->setChecked(autostartEnabled());
 }
 
-void OptionWindow::saveoption()
+bool OptionWindow::saveoption()
 {
-    const settings::WriteBatch whole; // the store file is replaced once, when all is written
-    {
-        const settings::WriteBatch batch;
-        settings::writeInt16(QStringLiteral("accountno"), static_cast<qint16>(accounts->accountCount()));
-        for (int k = 1; k <= 12; ++k) {
-            const QCheckBox *box = k == 10 ? filter->option10 : general->option[k];
-            settings::writeSetting(optionKey(k), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    // The filter texts go first: when one cannot be written the window stays open with the
+    // user's text and the store is left alone, so OK can simply be pressed again.
+    const std::pair<QString, QString> files[] = {{settings::kFilterFileName, filter->filterText()},
+                                                 {settings::kExemptFileName, filter->exemptText()}};
+    for (const auto &[name, text] : files) {
+        if (!settings::writeListFile(name, text)) {
+            showPage(2);
+            m_services.dialogs.message(
+                {QStringLiteral("「%1」を保存できなかったぜ。\r\n%2\r\n\r\n"
+                                "ディスクの空きや書き込みできるかを確かめて、もう一度OKを押してくれよな。")
+                     .arg(name, settings::dataFilePath(name)),
+                 QStringLiteral("ポムク"), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, 0});
+            return false;
         }
     }
-    settings::writeListFile(settings::kFilterFileName, filter->filterText());
-    settings::writeListFile(settings::kExemptFileName, filter->exemptText());
 
-    const settings::WriteBatch batch;
+    const settings::WriteBatch batch; // the store file is replaced once, when all is written
+    settings::writeInt16(QStringLiteral("accountno"), static_cast<qint16>(accounts->accountCount()));
+    for (int k = 1; k <= 12; ++k) {
+        const QCheckBox *box = k == 10 ? filter->option10 : general->option[k];
+        settings::writeSetting(optionKey(k), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     settings::removeSetting(QStringLiteral("DustFilter"));
     settings::removeSetting(QStringLiteral("ExemList"));
     for (int k = 1; k <= 3; ++k) {
@@ -179,6 +191,7 @@ void OptionWindow::saveoption()
     // Only a change touches the entry: an entry the user switched off by hand stays theirs.
     if (general->AutoStart->isChecked() != autostartEnabled())
         setAutostart(general->AutoStart->isChecked(), checkerPathBesideEditor());
+    return true;
 }
 
 void OptionWindow::checkTimerbox(int k)
@@ -237,8 +250,13 @@ void OptionWindow::okClicked()
                                     platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, 0});
         return;
     }
-    saveoption();
-    accept();
+    if (!filter->confirmRules()) {
+        showPage(2);
+        filter->filterbox->setFocus();
+        return;
+    }
+    if (saveoption())
+        accept();
 }
 
 void OptionWindow::clearCounter()

@@ -1,6 +1,7 @@
 #pragma once
 // `optionform`: the options editor's window. Three pages behind tab buttons; OK saves the
-// general settings, the filter texts and the hot keys and ends, Cancel ends without.
+// general settings, the filter texts and the hot keys and ends (after a warning about rule
+// lines that cannot mean what they seem), Cancel ends without.
 
 #include "options/option_services.h"
 
@@ -21,7 +22,8 @@ public:
     explicit OptionWindow(OptionServices &services, QWidget *parent = nullptr);
 
     void readoption();
-    void saveoption();
+    // False (and the user told) when a filter text could not be written.
+    bool saveoption();
     void checkTimerbox(int k);
     void showPage(int k);
     int currentPage() const { return m_page; }

@@ -102,16 +102,18 @@ QByteArray toAnsi(const QString &text)
     return out;
 }
 
-QString fromAnsi(const QByteArray &bytes)
+namespace {
+
+// Converts code page 932 bytes, '?' for each byte that starts no valid character. With
+// `final` clear a lead byte at the very end is left unconverted for the next chunk; returns
+// the number of bytes converted. The stream decoder and fromAnsi share this, so chunked data
+// decodes exactly as the whole would, invalid pairs included.
+qsizetype convertFromCp932(const QByteArray &bytes, bool final, QString &out)
 {
     const qsizetype n = bytes.size();
-    if (isAscii(bytes.constData(), n))
-        return QString::fromLatin1(bytes);
-
+    out.resize(n); // code page 932 never yields more UTF-16 units than bytes
     const Converter &conv = fromCp932();
     conv.reset();
-    QString out;
-    out.resize(n); // code page 932 never yields more UTF-16 units than bytes
     char *in = const_cast<char *>(bytes.constData());
     size_t inLeft = static_cast<size_t>(n);
     char *dst = reinterpret_cast<char *>(out.data());
@@ -119,7 +121,10 @@ QString fromAnsi(const QByteArray &bytes)
     while (inLeft > 0) {
         if (iconv(conv.handle(), &in, &inLeft, &dst, &outLeft) != static_cast<size_t>(-1))
             break;
-        // An invalid or truncated sequence: '?' for the offending byte, then go on.
+        if (!final && inLeft == 1 && isCp932LeadByte(static_cast<unsigned char>(*in)))
+            break;
+        // An invalid or truncated sequence: '?' for the offending byte, then go on with the
+        // next byte, even when it looked like the trail of the pair.
         if (outLeft < 2)
             break;
         dst[0] = '?';
@@ -131,6 +136,17 @@ QString fromAnsi(const QByteArray &bytes)
         conv.reset();
     }
     out.resize((dst - reinterpret_cast<char *>(out.data())) / 2);
+    return n - static_cast<qsizetype>(inLeft);
+}
+
+} // namespace
+
+QString fromAnsi(const QByteArray &bytes)
+{
+    if (isAscii(bytes.constData(), bytes.size()))
+        return QString::fromLatin1(bytes);
+    QString out;
+    convertFromCp932(bytes, true, out);
     return out;
 }
 
@@ -173,33 +189,12 @@ QString AnsiStreamDecoder::decode(const QByteArray &chunk)
 {
     QByteArray data = m_pending + chunk;
     m_pending.clear();
-    // Find whether the last byte is a lead byte whose trail has not arrived yet:
-    // walk character by character so a trail byte that looks like a lead is not mistaken.
-    qsizetype i = 0;
-    const qsizetype n = data.size();
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
-    qsizetype tail = n;
-    // Only the last few bytes can matter, but the lead/trail phase depends on everything
-    // before; resync from the last byte below 0x40, which can never be a trail byte.
-    qsizetype start = n;
-    while (start > 0 && p[start - 1] >= 0x40)
-        --start;
-    for (i = start; i < n;) {
-        if (isCp932LeadByte(p[i])) {
-            if (i + 1 >= n) {
-                tail = i;
-                break;
-            }
-            i += 2;
-        } else {
-            ++i;
-        }
-    }
-    if (tail < n) {
-        m_pending = data.mid(tail);
-        data.truncate(tail);
-    }
-    return fromAnsi(data);
+    if (isAscii(data.constData(), data.size()))
+        return QString::fromLatin1(data);
+    QString out;
+    const qsizetype used = convertFromCp932(data, false, out);
+    m_pending = data.sliced(used);
+    return out;
 }
 
 QString AnsiStreamDecoder::flush()

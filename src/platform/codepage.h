@@ -24,7 +24,8 @@ QChar charFromAnsiCode(int code);
 
 // Decodes code page 932 data that arrives in chunks (socket receives). A lead byte at
 // the end of a chunk is kept until the next chunk so a double-byte character split
-// between two receives comes out whole.
+// between two receives comes out whole. However the data is cut, the text is the one
+// fromAnsi gives for the whole data: an invalid pair puts the decoder out of step nowhere.
 class AnsiStreamDecoder {
 public:
     QString decode(const QByteArray &chunk);

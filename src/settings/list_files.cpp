@@ -1,7 +1,7 @@
 #include "settings/list_files.h"
 
 #include "platform/codepage.h"
-#include "settings/settings_store.h"
+#include "settings/data_folder.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -20,7 +20,7 @@ QString defaultFilterText()
 
 QString dataFilePath(const QString &name)
 {
-    return dataFolderPath() + u'/' + name;
+    return privateDataFolderPath() + u'/' + name;
 }
 
 QString readListFile(const QString &name, const QString &fallback)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace platform;
 
 TEST(CodePage, ConvertsJapaneseBothWays)
@@ -73,4 +75,57 @@ TEST(CodePage, StreamDecoderByteByByte)
         out += decoder.decode(QByteArray(1, b));
     EXPECT_FALSE(decoder.hasPending());
     EXPECT_EQ(out, text);
+}
+
+// However the data is cut, the stream decoder gives what fromAnsi gives for the whole: an
+// invalid pair (a lead byte whose trail is no trail, or a lead byte followed by another
+// lead) must not shift the pairs after it.
+TEST(CodePage, StreamDecoderStaysInStepAfterInvalidPairs)
+{
+    const QByteArray samples[] = {
+        QByteArray("\x85\x82\xA0\x82\xA2", 5),       // unassigned pair whose trail is a lead
+        QByteArray("\x81\x20\x82\xA0", 4),           // lead followed by a space
+        QByteArray("\x81\x7F\x82\xA0\x82", 5),       // 0x7F is no trail; lone lead at the end
+        QByteArray("\xFC\xFD\x83\x5C\x83\x40", 6),   // 0xFD is no trail; ソ and ァ follow
+        QByteArray("\x82\x82\x82\x82\x82", 5),       // every byte a lead
+        QByteArray("a\x81\r\n\x82\xA0\x80\xA0\xFF", 9),
+    };
+    for (const QByteArray &bytes : samples) {
+        const QString whole = fromAnsi(bytes);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            AnsiStreamDecoder decoder;
+            QString out = decoder.decode(bytes.left(cut));
+            out += decoder.decode(bytes.mid(cut));
+            out += decoder.flush();
+            EXPECT_EQ(out, whole) << bytes.toHex().constData() << " cut at " << cut;
+        }
+        AnsiStreamDecoder decoder;
+        QString out;
+        for (char b : bytes)
+            out += decoder.decode(QByteArray(1, b));
+        out += decoder.flush();
+        EXPECT_EQ(out, whole) << bytes.toHex().constData() << " byte by byte";
+    }
+    // The unassigned pair gives '?' for its lead, and its trail starts the next character.
+    EXPECT_EQ(fromAnsi(QByteArray("\x85\x82\xA0", 3)), QStringLiteral("?あ"));
+}
+
+TEST(CodePage, StreamDecoderMatchesWholeDecodingOnRandomBytes)
+{
+    // High bytes dominate so that lead, trail and invalid bytes meet often.
+    std::mt19937 random(932);
+    std::uniform_int_distribution<int> byte(0x20, 0xFF);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        for (int i = 0; i < 24; ++i)
+            bytes.append(char(byte(random)));
+        const QString whole = fromAnsi(bytes);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            AnsiStreamDecoder decoder;
+            QString out = decoder.decode(bytes.left(cut));
+            out += decoder.decode(bytes.mid(cut));
+            out += decoder.flush();
+            ASSERT_EQ(out, whole) << bytes.toHex().constData() << " cut at " << cut;
+        }
+    }
 }

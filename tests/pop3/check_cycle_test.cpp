@@ -466,7 +466,7 @@ TEST_F(CheckCycleTest, GarbageRepliesEndTheConversationAtOnce)
         if (QByteArray(when) == "greeting")
             server.greeting = FakeReply::line(garbage);
         else
-            server.script = [&](const QByteArray &command) -> std::optional<FakeReply> {
+            server.script = [&, when = when, garbage = garbage](const QByteArray &command) -> std::optional<FakeReply> {
                 if (command.startsWith(when))
                     return FakeReply::line(garbage);
                 return std::nullopt;

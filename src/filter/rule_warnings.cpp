@@ -1,0 +1,77 @@
+#include "filter/rule_warnings.h"
+
+#include "filter/rule_syntax.h"
+
+#include <optional>
+
+namespace filter {
+namespace {
+
+// The documented form is '未承認'; double quotes are the other form a user is likely to mean.
+bool isQuoted(QStringView operand)
+{
+    if (operand.size() < 2 || operand.front() != operand.back())
+        return false;
+    return operand.front() == u'\'' || operand.front() == u'"';
+}
+
+std::optional<RuleSlip> slipOf(QStringView condition)
+{
+    const std::optional<ConditionSyntax> syntax = readCondition(condition);
+    if (!syntax)
+        return std::nullopt; // names no field: plainly not a condition, not a slip
+    if (syntax->op != u'>' && syntax->op != u'<')
+        return RuleSlip::NoOperator;
+    if (syntax->field == RuleField::Attach)
+        return std::nullopt;
+
+    const QStringView operand = syntax->operand;
+    if (operand == kJapaneseOperand)
+        return std::nullopt;
+    const QStringView trimmed = operand.trimmed();
+    if (trimmed.compare(kJapaneseOperand, Qt::CaseInsensitive) == 0)
+        return trimmed.size() != operand.size() ? RuleSlip::BlankAroundOperand : RuleSlip::LowercaseJap;
+    if (operand.size() < 2 || (isQuoted(operand) && operand.size() == 2))
+        return RuleSlip::EmptyKeyword;
+    if (isQuoted(operand))
+        return std::nullopt;
+    if (isQuoted(trimmed))
+        return RuleSlip::BlankAroundOperand;
+    return RuleSlip::NotQuoted;
+}
+
+} // namespace
+
+QList<RuleWarning> ruleWarnings(const QStringList &filterLines)
+{
+    QList<RuleWarning> warnings;
+    for (qsizetype i = 0; i < filterLines.size(); ++i) {
+        const QString &line = filterLines[i];
+        if (isCommentLine(line))
+            continue;
+        for (const QStringView condition : QStringView(line).split(u',')) {
+            if (const std::optional<RuleSlip> slip = slipOf(condition))
+                warnings.append({int(i + 1), condition.toString(), *slip});
+        }
+    }
+    return warnings;
+}
+
+QString ruleSlipText(RuleSlip slip)
+{
+    switch (slip) {
+    case RuleSlip::BlankAroundOperand:
+        return QStringLiteral("JAPやキーワードの前後に空白があるぜ。空白まで含めて別のキーワードになっちまうぞ");
+    case RuleSlip::LowercaseJap:
+        return QStringLiteral("日本語を示すJAPは大文字で書いてくれよな。このままだと両端を削った文字のキーワードになっちまうぞ");
+    case RuleSlip::EmptyKeyword:
+        return QStringLiteral("キーワードが空っぽだぜ。この条件は無視されるぞ");
+    case RuleSlip::NotQuoted:
+        return QStringLiteral("キーワードは''で括ってくれよな。このままだと両端の1文字ずつが削られるぞ");
+    case RuleSlip::NoOperator:
+        return QStringLiteral("項目名のすぐ後ろに>か<が無いぜ。この条件は無視されるぞ");
+    }
+    return {};
+}
+
+} // namespace filter
