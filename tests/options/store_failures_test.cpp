@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "option_fixture.h"
 #include "options/store_failures.h"
+#include "settings/list_files.h"
 #include "settings/settings_store.h"
 
 #include <QFile>
@@ -46,8 +47,12 @@ TEST_F(StoreFailuresTest, EachCommandThatCouldNotWriteSaysSoOnce)
         w->Command5->click(); // the counter reset
         EXPECT_EQ(failureBoxes(), 1);
         w->general->option[2]->setChecked(!w->general->option[2]->isChecked());
-        w->OkBt->click(); // every general setting, in one replacement of the file
-        EXPECT_EQ(failureBoxes(), 2);
+        // The filter file goes first and cannot be written either: that is said, and the
+        // store is not touched at all.
+        w->OkBt->click();
+        EXPECT_EQ(failureBoxes(), 1);
+        ASSERT_FALSE(dialogs.shown.isEmpty());
+        EXPECT_TRUE(dialogs.shown.last().text.contains(settings::kFilterFileName));
     }
     // The bytes themselves: a QSettings of this process would write what is pending.
     QFile file(settings::storeFilePath());
