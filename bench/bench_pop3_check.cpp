@@ -1,5 +1,6 @@
-// The engine against a real Dovecot on loopback, side by side with the floor: a minimal blocking
-// client sending USER, PASS, STAT, one "TOP n 5" per message and QUIT, each waited for.
+// The engine with the real list window (offscreen) against a real Dovecot on loopback, side by
+// side with the floor: a minimal blocking client sending USER, PASS, STAT, one "TOP n 5" per
+// message and QUIT, each waited for.
 //
 //   BM_Check1000: a mailbox of 1,000 messages with Japanese senders and subjects. Per round:
 //     the floor's full TOP series, the engine's first (full) check, one new message delivered,
@@ -15,6 +16,12 @@
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_pop3_check
 
+#include "mailform/engine_link.h"
+#include "mailform/mailform.h"
+#include "mascot/desktop_mascot.h"
+#include "platform/dialogs.h"
+#include "platform/process_launcher.h"
+#include "platform/sound.h"
 #include "pop3/check_engine.h"
 #include "settings/account.h"
 #include "settings/settings_store.h"
@@ -25,7 +32,7 @@
 #include "mail_builder.h"
 #include "test_certificates.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSslConfiguration>
@@ -43,30 +50,28 @@ namespace {
 
 constexpr qint64 kHugeSize = 20 * 1024 * 1024;
 
-// The list window and the mascot reduced to what tells the end of a check or a retrieve run.
-class EndHost : public pop3::EngineHost {
+// The real list window's link to the engine; its calls at the end of a check or a retrieve run
+// are counted on their way to the window.
+class CountingLink : public mailform::EngineLink {
 public:
-    QString caption() const override { return m_caption; }
-    void setCaption(const QString &text) override { m_caption = text; }
-    void FillMailList() override {}
-    void ClearMarks() override { ++clears; }
-    void SetListHeader() override {}
-    void clearMailList() override {}
-    void setRetrBtEnabled(bool) override {}
-    void setDelBtEnabled(bool) override {}
-    void setMailBoxEnabled(bool) override {}
-    void setBusyPointer(bool) override {}
-    void hideMailform() override {}
-    void controlsOn() override {}
-    void freezeMascot() override {}
-    void startMailArrival() override { ++ends; }
-    void returnMascotToBase() override { ++ends; }
-    void mascotAfterTimeup() override {}
+    using EngineLink::EngineLink;
+    void ClearMarks() override
+    {
+        ++clears;
+        EngineLink::ClearMarks();
+    }
+    void startMailArrival() override
+    {
+        ++ends;
+        EngineLink::startMailArrival();
+    }
+    void returnMascotToBase() override
+    {
+        ++ends;
+        EngineLink::returnMascotToBase();
+    }
     int ends = 0;
     int clears = 0;
-
-private:
-    QString m_caption;
 };
 
 QList<QByteArray> japaneseMails(int n, int from)
@@ -145,12 +150,17 @@ void storeAccount(const QByteArray &user, quint16 port, qint16 tls = 0)
     settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
 }
 
-// The engine with its table, checking the one stored account.
+// The engine with the real list window (offscreen) over its table, checking the one stored
+// account; every check ends in the window's list fill, as in pomku.
 struct EngineRig {
-    pop3::MailTable table;
-    EndHost host;
     platform::ScriptedDialogs dialogs;
-    pop3::CheckEngine engine{table, host, dialogs, trustingTestAuthority()};
+    platform::RecordingSound sound;
+    platform::RecordingProcessLauncher launcher;
+    mailform::MailForm form{mailform::Services{dialogs, sound, launcher}};
+    CountingLink host{form, dialogs, trustingTestAuthority()};
+    mascot::DesktopMascot mascot{form, host, dialogs, sound};
+    pop3::CheckEngine &engine = host.engine();
+    pop3::MailTable &table = host.mailTable();
 
     static std::unique_ptr<pop3::PopSocket> trustingTestAuthority()
     {
@@ -161,6 +171,8 @@ struct EngineRig {
 
     EngineRig()
     {
+        // The mascot stays still: its animations would only add their own work to the figures.
+        form.attach(host, mascot);
         engine.options.accountno = 1;
         table.create(1);
     }
@@ -462,7 +474,9 @@ BENCHMARK(BM_EngineCheck10000Memory)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
