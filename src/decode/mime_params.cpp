@@ -2,6 +2,7 @@
 
 #include "decode/charset_text.h"
 #include "decode/header_text.h"
+#include "decode/transfer_decoding.h"
 
 #include <algorithm>
 #include <map>
@@ -25,17 +26,6 @@ QByteArrayView trimmed(QByteArrayView v)
     while (!v.isEmpty() && isBlank(v.back()))
         v.chop(1);
     return v;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 QByteArray percentDecoded(QByteArrayView v)

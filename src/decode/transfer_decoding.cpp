@@ -21,6 +21,8 @@ constexpr std::array<signed char, 256> makeBase64Table()
 }
 constexpr std::array<signed char, 256> kBase64 = makeBase64Table();
 
+} // namespace
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -31,8 +33,6 @@ int hexValue(char c)
         return c - 'a' + 10;
     return -1;
 }
-
-} // namespace
 
 QByteArray base64Bytes(QByteArrayView encoded)
 {

@@ -7,6 +7,9 @@
 
 namespace decode {
 
+// The value of a hexadecimal digit in either case, or -1.
+int hexValue(char c);
+
 // Base64 in groups of four; characters outside the alphabet (line breaks, blanks, stray
 // bytes) are skipped; a short last group counts its missing characters as "=".
 QByteArray base64Bytes(QByteArrayView encoded);

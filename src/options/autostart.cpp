@@ -13,7 +13,7 @@ namespace options {
 namespace {
 
 // The Exec key's quoting: a path with spaces or specials goes in double quotes, with
-// backslash before ", `, $ and \ (desktop entry specification).
+// backslash before ", `, $ and \ (the desktop entry format).
 QString execArgument(const QString &path)
 {
     static const QString plain = QStringLiteral("/._-+");
