@@ -181,6 +181,18 @@ TEST_F(HostileServerTest, EveryScenarioMovesOnAndNeverListsWhatIsNotTheMailbox)
 }
 
 // A server that streams without ever ending its reply: given up at the bound, its bytes freed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST_F(HostileServerTest, FloodWithoutTerminatorIsBounded)
 {
     const QByteArray line = QByteArray(1024 * 1024 - 2, 'x') + "\r\n";
@@ -200,7 +212,11 @@ TEST_F(HostileServerTest, FloodWithoutTerminatorIsBounded)
     EXPECT_EQ(shownTexts(), QStringList({kTooLarge}));
     EXPECT_EQ(table.check(1).mailCount, 0);
     EXPECT_EQ(listedSubjects(2), QStringList({"Other 1", "Other 2"}));
-    EXPECT_LT(residentKiB() - before, 32 * 1024) << "the 64 MB were given back";
+    // AddressSanitizer keeps freed blocks in its quarantine, so the resident size cannot show
+    // the buffer given back there; the bytes the engine read still show it stopped in time.
+    if (!kAddressSanitizer) {
+        EXPECT_LT(residentKiB() - before, 32 * 1024) << "the 64 MB were given back";
+    }
 }
 
 TEST_F(HostileServerTest, ResetInTheMiddleOfARetrStoresNothing)
