@@ -5,26 +5,13 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include "iconv_convert.h"
+
 #include <iconv.h>
 
 namespace {
 
 constexpr qsizetype kBodySize = 1024 * 1024;
-
-QByteArray convert(const char *to, const char *from, const QByteArray &in)
-{
-    iconv_t cd = iconv_open(to, from);
-    QByteArray out(in.size() * 4 + 16, Qt::Uninitialized);
-    char *src = const_cast<char *>(in.constData());
-    char *dst = out.data();
-    size_t inLeft = size_t(in.size());
-    size_t outLeft = size_t(out.size());
-    iconv(cd, &src, &inLeft, &dst, &outLeft);
-    iconv(cd, nullptr, nullptr, &dst, &outLeft);
-    iconv_close(cd);
-    out.truncate(dst - out.data());
-    return out;
-}
 
 // A newsletter-like body: Japanese lines, mixed lines and ASCII lines, written by iconv,
 // cut at a line end just below 1 MiB.

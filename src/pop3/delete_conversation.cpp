@@ -42,16 +42,6 @@ void CheckEngine::deleNext()
     }
 }
 
-void CheckEngine::tellUser(const QString &text)
-{
-    platform::MessageRequest request;
-    request.text = text;
-    request.title = QStringLiteral("ポムク LAN");
-    request.icon = platform::MsgIcon::Critical;
-    request.buttons = platform::MsgButtons::Ok;
-    m_dialogs.message(request);
-}
-
 void DeleteConversation::begin()
 {
     MarkedConversation::begin();

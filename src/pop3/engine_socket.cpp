@@ -23,6 +23,11 @@ void CheckEngine::ShowErrMsg(const QString &text)
 {
     if (options.Option3value != 0)
         return;
+    tellUser(text);
+}
+
+void CheckEngine::tellUser(const QString &text)
+{
     platform::MessageRequest request;
     request.text = text;
     request.title = QStringLiteral("ポムク LAN");
