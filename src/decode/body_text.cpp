@@ -1,10 +1,12 @@
 #include "decode/body_text.h"
 
 #include "decode/charset_text.h"
+#include "decode/consumed_bytes.h"
 #include "decode/header_text.h"
 #include "decode/html_text.h"
 #include "decode/jis_decode.h"
 #include "decode/strip_nul.h"
+#include "decode/text_in_pieces.h"
 #include "decode/transfer_decoding.h"
 
 #include <QByteArray>
@@ -30,24 +32,63 @@ QString charsetText(QByteArrayView bytes, QByteArrayView charset)
     return displayPass(rawText(bytes));
 }
 
-} // namespace
-
-QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteArrayView charset, bool html)
+// charsetText() reading the bytes once, front to back, and giving them back as it goes.
+// Charsets for the system converter keep theirs until converted: bytes invalid in them are
+// read again another way.
+QString charsetTextInPieces(ConsumedBytes &input, QByteArrayView charset)
 {
-    QByteArray decoded;
-    QByteArrayView bytes = content;
-    if (equalsNoCase(transferEncoding, "base64")) {
-        decoded = base64Bytes(content);
-        bytes = decoded;
-    } else if (equalsNoCase(transferEncoding, "quoted-printable")) {
-        decoded = quotedPrintableBytes(content);
-        bytes = decoded;
-    }
-    QString text = charsetText(bytes, charset.trimmed());
+    const QByteArrayView bytes = input.view();
+    if (isIso2022Jp(charset) && !bytes.contains('\0'))
+        return JisDecodeBytes(bytes, [&input](qsizetype read) { input.readUpTo(read); });
+    if (isIso2022Jp(charset))
+        return displayPass(latin1InPieces(input));
+    if (charset.isEmpty() || equalsNoCase(charset, "us-ascii"))
+        return displayPass(rawTextInPieces(input));
+    if (equalsNoCase(charset, "utf-8"))
+        return StripNul(utf8InPieces(input)); // invalid or not, what fromUtf8 makes of it
+    return charsetText(bytes, charset);
+}
+
+QByteArray transferDecoded(QByteArrayView content, QByteArrayView transferEncoding)
+{
+    if (equalsNoCase(transferEncoding, "base64"))
+        return base64Bytes(content);
+    if (equalsNoCase(transferEncoding, "quoted-printable"))
+        return quotedPrintableBytes(content);
+    return {};
+}
+
+bool isTransferEncoded(QByteArrayView transferEncoding)
+{
+    return equalsNoCase(transferEncoding, "base64") || equalsNoCase(transferEncoding, "quoted-printable");
+}
+
+QString finished(QString text, bool html)
+{
     if (html)
         text = htmlToText(text);
     text.remove(QChar(u'\t'));
     return text;
+}
+
+} // namespace
+
+QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteArrayView charset, bool html)
+{
+    if (!isTransferEncoded(transferEncoding))
+        return finished(charsetText(content, charset.trimmed()), html);
+    return finished(charsetText(transferDecoded(content, transferEncoding), charset.trimmed()), html);
+}
+
+QString bodyText(QByteArray &&bytes, qsizetype from, qsizetype to, QByteArrayView transferEncoding,
+                 QByteArrayView charset, bool html)
+{
+    ConsumedBytes content(std::move(bytes), from, to);
+    if (!isTransferEncoded(transferEncoding))
+        return finished(charsetTextInPieces(content, charset.trimmed()), html);
+    ConsumedBytes decoded(transferDecoded(content.view(), transferEncoding));
+    content.readAll();
+    return finished(charsetTextInPieces(decoded, charset.trimmed()), html);
 }
 
 } // namespace decode

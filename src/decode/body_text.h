@@ -14,4 +14,10 @@ namespace decode {
 // characters when the label says UTF-8). NULs and TABs are removed.
 QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteArrayView charset, bool html);
 
+// The same text of bytes[from, to) from bytes the caller gives up: they are read once, front
+// to back, and go back to the system piece by piece as the text grows, so a large body's
+// bytes and its text are never both held whole. `bytes` is left empty.
+QString bodyText(QByteArray &&bytes, qsizetype from, qsizetype to, QByteArrayView transferEncoding,
+                 QByteArrayView charset, bool html);
+
 } // namespace decode

@@ -88,8 +88,24 @@ char16_t *writeText(QByteArrayView text, char16_t *dst)
     return dst;
 }
 
+// Writes view[from, to) with `write` a piece at a time, telling `read` after each piece
+// how far the view has been read. Pieces are even, so the pairs of a run stay whole.
+template <typename View, typename Write>
+char16_t *inPieces(View view, qsizetype from, qsizetype to, char16_t *dst, Write write, const ReadProgress &read)
+{
+    constexpr qsizetype kPiece = qsizetype(256) * 1024;
+    while (dst && from < to) {
+        const qsizetype n = qMin(kPiece, to - from);
+        dst = write(view.sliced(from, n), dst);
+        from += n;
+        if (read)
+            read(from);
+    }
+    return dst;
+}
+
 template <typename View>
-std::optional<QString> jisDecode(View view, char16_t closingFinal)
+std::optional<QString> jisDecode(View view, char16_t closingFinal, const ReadProgress &read = {})
 {
     qsizetype open = findEscape(view, 0, u'$', u'B');
     if (open < 0)
@@ -99,13 +115,15 @@ std::optional<QString> jisDecode(View view, char16_t closingFinal)
     QString out(view.size(), Qt::Uninitialized);
     char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
     char16_t *dst = begin;
+    const auto text = [](View v, char16_t *d) { return writeText(v, d); };
+    const auto pairs = [](View v, char16_t *d) { return writePairs(v, d); };
     qsizetype rest = 0;
     while (open >= 0) {
-        dst = writeText(view.sliced(rest, open - rest), dst);
+        dst = inPieces(view, rest, open, dst, text, read);
         const qsizetype pairsStart = open + 3;
         const qsizetype close = findEscape(view, pairsStart, u'(', closingFinal);
         const qsizetype pairsEnd = close >= 0 ? close : view.size();
-        dst = writePairs(view.sliced(pairsStart, pairsEnd - pairsStart), dst);
+        dst = inPieces(view, pairsStart, pairsEnd, dst, pairs, read);
         if (!dst)
             return std::nullopt;
         if (close < 0) {
@@ -115,7 +133,7 @@ std::optional<QString> jisDecode(View view, char16_t closingFinal)
         rest = close + 3;
         open = findEscape(view, rest, u'$', u'B');
     }
-    dst = writeText(view.sliced(rest), dst);
+    dst = inPieces(view, rest, view.size(), dst, text, read);
     out.truncate(dst - begin);
     return out;
 }
@@ -152,12 +170,17 @@ std::optional<QString> JisDecodeJ(const QString &text)
     return jisDecodeText(text, u'J');
 }
 
-QString JisDecodeBytes(QByteArrayView bytes)
+QString JisDecodeBytes(QByteArrayView bytes, const ReadProgress &read)
 {
     const char16_t closing = bytes.contains("\x1B(B") ? u'B' : u'J';
-    if (auto text = jisDecode(bytes, closing))
+    if (auto text = jisDecode(bytes, closing, read))
         return *text;
-    return QString::fromLatin1(bytes);
+    if (!read)
+        return QString::fromLatin1(bytes);
+    QString out(bytes.size(), Qt::Uninitialized);
+    const auto text = [](QByteArrayView v, char16_t *d) { return writeText(v, d); };
+    inPieces(bytes, 0, bytes.size(), reinterpret_cast<char16_t *>(out.data()), text, read);
+    return out;
 }
 
 } // namespace decode

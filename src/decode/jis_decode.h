@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace decode {
@@ -25,7 +26,9 @@ std::optional<QString> JisDecodeJ(const QString &text);
 
 // Bytes as a server sent them, one character per byte, through JisDecodeB when they hold
 // ESC ( B, else JisDecodeJ: what those give for the same text, without the copy. The bytes
-// must hold no NUL (the display pass removes those first).
-QString JisDecodeBytes(QByteArrayView bytes);
+// must hold no NUL (the display pass removes those first). `read`, when given, hears after
+// each piece how far the bytes have been read (they are read once, front to back).
+using ReadProgress = std::function<void(qsizetype)>;
+QString JisDecodeBytes(QByteArrayView bytes, const ReadProgress &read = {});
 
 } // namespace decode

@@ -172,7 +172,7 @@ void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
         subListSet2(table.entry(mno, curAcct), response);
 }
 
-void subListSet2(MailEntry &e, QByteArray &response)
+void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep)
 {
     const MimeMessage mime = parseMimeMessage(response);
     QStringList names;
@@ -199,23 +199,31 @@ void subListSet2(MailEntry &e, QByteArray &response)
         a = r.indexOf(kQuotedBoundary, 0, Qt::CaseInsensitive);
         if (a >= 0)
             classic = cutParts(r, a);
+        else
+            r = QString();
     }
 
     QString body;
     if (mayFit && classicCutFits(mime, *text, response, a >= 0, classic.names.size(), names.size())) {
-        if (a >= 0)
+        if (a >= 0) {
             response = r.toLatin1();
+            r = QString();
+        }
         const qsizetype blank = response.indexOf("\r\n\r\n");
-        if (blank >= 0)
+        if (blank >= 0 && keep == KeepResponse::Nothing)
+            body = decode::bodyText(std::move(response), blank + 4, -1, {}, text->charset, false);
+        else if (blank >= 0)
             body = decode::bodyText(QByteArrayView(response).sliced(blank + 4), {}, text->charset, false);
     } else {
-        if (text) {
-            // The reply framing has taken the doubled leading dots away already.
-            const QByteArray content = QByteArrayView(response)
-                                           .sliced(text->contentBegin, text->contentEnd - text->contentBegin)
-                                           .toByteArray();
-            body = decode::bodyText(content, text->transferEncoding, text->charset, text->type == "text/html");
-        }
+        // The reply framing has taken the doubled leading dots away already.
+        const bool html = text && text->type == "text/html";
+        if (text && keep == KeepResponse::Nothing)
+            body = decode::bodyText(std::move(response), text->contentBegin, text->contentEnd,
+                                    text->transferEncoding, text->charset, html);
+        else if (text)
+            body = decode::bodyText(QByteArrayView(response).sliced(text->contentBegin,
+                                                                   text->contentEnd - text->contentBegin),
+                                    text->transferEncoding, text->charset, html);
         if (!names.isEmpty()) {
             body.truncate(kAttachedBodyLimit);
             const qsizetype cut = firstAttachment < 0 ? response.size() : firstAttachment;
@@ -226,6 +234,8 @@ void subListSet2(MailEntry &e, QByteArray &response)
             body = kCrLf.toString();
     }
 
+    if (keep == KeepResponse::Nothing)
+        response = QByteArray();
     e.bodyText = std::move(body);
     e.hasAttach = names.isEmpty() ? 0 : -1;
     e.attachNames = attachNamesText(names);

@@ -25,12 +25,16 @@ void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcc
 // The same into one entry (a row of a check not yet committed).
 void subListSet(MailEntry &e, QByteArrayView response);
 
+// What a RETR response is left as: shortened for the log, or given up (emptied) so a large
+// body's bytes go back while its text is made.
+enum class KeepResponse { Shortened, Nothing };
+
 // `response` is a complete RETR response; it is shortened in place (attachments, and for
 // plain-text bodies taken as they are the first part's delimiter and headers, removed) so the log
 // records the shortened text. Writes body, attachment sign and attachment names of entry
 // (mno, curAcct).
 void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct);
-void subListSet2(MailEntry &e, QByteArray &response);
+void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep = KeepResponse::Shortened);
 
 // A response as the conversation log shows it: UTF-8 when it is valid UTF-8, else code
 // page 932, with ISO-2022-JP runs turned into their text.

@@ -70,8 +70,12 @@ void RetrieveConversation::closedCleanly()
     for (auto &[row, response] : m_bodies) {
         if (!e.mailTable.contains(row, e.curAcct))
             continue;
-        subListSet2(e.mailTable.entry(row, e.curAcct), response);
-        if (e.options.Option8value != 0)
+        // Unlogged, the response is given up while its body is made: a large one is never
+        // held twice, as bytes and as text.
+        const bool logged = e.options.Option8value != 0;
+        subListSet2(e.mailTable.entry(row, e.curAcct), response,
+                    logged ? KeepResponse::Shortened : KeepResponse::Nothing);
+        if (logged)
             e.sockLog += responseLogText(response) + kCrLf; // the shortened response
         response = QByteArray();
     }

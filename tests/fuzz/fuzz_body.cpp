@@ -20,9 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // on over the later parts (that once grew with parts times length).
     fuzz::require(e.attachNames.size() <= 4 * replySize, "attachment names out of proportion");
 
+    // Given up while the body is made (the unlogged retrieval), the reply makes the same entry.
+    pop3::MailEntry given;
+    QByteArray unlogged = "+OK\r\n" + fuzz::bytesOf(data, size) + "\r\n.\r\n";
+    pop3::subListSet2(given, unlogged, pop3::KeepResponse::Nothing);
+    fuzz::require(given.bodyText == e.bodyText && given.attachNames == e.attachNames &&
+                      given.hasAttach == e.hasAttach,
+                  "the given-up reply made another entry");
+
     // "transfer encoding\0charset\0content"; HTML when the input's length is odd.
     const QList<QByteArray> parts = fuzz::fields(data, size, 3);
     const QString text = decode::bodyText(parts[2], parts[0], parts[1], size % 2);
     fuzz::require(text.size() <= 4 * parts[2].size() + 4, "part text out of proportion");
+    QByteArray content = parts[2];
+    fuzz::require(decode::bodyText(std::move(content), 0, -1, parts[0], parts[1], size % 2) == text,
+                  "the part read piece by piece made another text");
     return 0;
 }

@@ -191,6 +191,15 @@ Retrieved retrieve(const QString &text, qint16 hasAttachBefore = 0)
     table.entry(1, 1).hasAttach = hasAttachBefore;
     QByteArray response = text.toLatin1();
     subListSet2(table, response, 1, 1);
+    // Unlogged, the response is given up while the body is made; nothing else may differ.
+    MailEntry given = table.entry(1, 1);
+    given.bodyText.clear();
+    QByteArray unlogged = text.toLatin1();
+    subListSet2(given, unlogged, KeepResponse::Nothing);
+    EXPECT_EQ(given.bodyText, table.entry(1, 1).bodyText);
+    EXPECT_EQ(given.attachNames, table.entry(1, 1).attachNames);
+    EXPECT_EQ(given.hasAttach, table.entry(1, 1).hasAttach);
+    EXPECT_TRUE(unlogged.isEmpty());
     return {QString::fromLatin1(response), table.entry(1, 1)};
 }
 

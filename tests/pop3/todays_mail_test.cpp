@@ -87,6 +87,15 @@ TEST(TodaysMail, BodiesAndAttachmentNamesReadAsPythonWroteThem)
         if (e.hasAttach) {
             EXPECT_LE(response.size(), kAttachedBodyLimit) << what << ": the log keeps no attachment";
         }
+
+        // Unlogged, the response is given up while the body is made: the entry is the same.
+        MailEntry given;
+        QByteArray unlogged = framed(bytesOf(c[u"retr"]));
+        subListSet2(given, unlogged, KeepResponse::Nothing);
+        EXPECT_EQ(given.bodyText, e.bodyText) << what;
+        EXPECT_EQ(given.attachNames, e.attachNames) << what;
+        EXPECT_EQ(given.hasAttach, e.hasAttach) << what;
+        EXPECT_TRUE(unlogged.isEmpty()) << what;
     }
 }
 

@@ -1,0 +1,91 @@
+#include "decode/text_in_pieces.h"
+
+#include "decode/charset_text.h"
+
+#include <algorithm>
+
+namespace decode {
+namespace {
+
+bool isAsciiByte(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+// The end of the piece that starts at `from`: between two ASCII bytes, where no UTF-8
+// sequence is open and no byte order mark can start the next piece, so each piece converts
+// as it would within the whole.
+qsizetype utf8PieceEnd(QByteArrayView bytes, qsizetype from)
+{
+    const qsizetype limit = from + ConsumedBytes::kPiece;
+    if (limit >= bytes.size())
+        return bytes.size();
+    const auto cutsAt = [&bytes](qsizetype at) { return isAsciiByte(bytes[at - 1]) && isAsciiByte(bytes[at]); };
+    for (qsizetype at = limit; at > from + 1; --at)
+        if (cutsAt(at))
+            return at;
+    for (qsizetype at = limit + 1; at < bytes.size(); ++at)
+        if (cutsAt(at))
+            return at;
+    return bytes.size();
+}
+
+template <typename Convert>
+QString utf8Pieces(ConsumedBytes &bytes, Convert convert)
+{
+    const QByteArrayView all = bytes.view();
+    QString out;
+    // Never more UTF-16 units than bytes; pages of the room left unused are never touched.
+    out.reserve(all.size());
+    for (qsizetype at = 0; at < all.size();) {
+        const qsizetype end = utf8PieceEnd(all, at);
+        out += convert(all.sliced(at, end - at));
+        at = end;
+        bytes.readUpTo(at);
+    }
+    out.squeeze();
+    return out;
+}
+
+bool isValidUtf8InPieces(QByteArrayView all)
+{
+    for (qsizetype at = 0; at < all.size();) {
+        const qsizetype end = utf8PieceEnd(all, at);
+        if (!isValidUtf8(all.sliced(at, end - at)))
+            return false;
+        at = end;
+    }
+    return true;
+}
+
+} // namespace
+
+QString latin1InPieces(ConsumedBytes &bytes)
+{
+    const QByteArrayView all = bytes.view();
+    QString out;
+    out.reserve(all.size());
+    for (qsizetype at = 0; at < all.size(); at += ConsumedBytes::kPiece) {
+        out += QLatin1StringView(all.sliced(at, qMin(ConsumedBytes::kPiece, all.size() - at)));
+        bytes.readUpTo(at + ConsumedBytes::kPiece);
+    }
+    return out;
+}
+
+QString utf8InPieces(ConsumedBytes &bytes)
+{
+    return utf8Pieces(bytes, [](QByteArrayView piece) { return QString::fromUtf8(piece); });
+}
+
+QString rawTextInPieces(ConsumedBytes &bytes)
+{
+    const QByteArrayView all = bytes.view();
+    if (std::all_of(all.begin(), all.end(), isAsciiByte))
+        return latin1InPieces(bytes);
+    // Valid UTF-8 is checked in a first pass: code page 932 would need the bytes again.
+    if (isValidUtf8InPieces(all))
+        return utf8Pieces(bytes, [](QByteArrayView piece) { return rawText(piece); });
+    return rawText(all);
+}
+
+} // namespace decode

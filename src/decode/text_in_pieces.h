@@ -1,0 +1,19 @@
+#pragma once
+// The conversions of a large body, made piece by piece so that the bytes already read go
+// back as the text grows (see consumed_bytes.h). Each gives exactly the text of its whole-
+// buffer counterpart.
+
+#include "decode/consumed_bytes.h"
+
+#include <QString>
+
+namespace decode {
+
+// QString::fromLatin1 of the bytes.
+QString latin1InPieces(ConsumedBytes &bytes);
+// QString::fromUtf8 of the bytes: what is not UTF-8 becomes replacement characters.
+QString utf8InPieces(ConsumedBytes &bytes);
+// rawText() of the bytes: UTF-8 when they are valid UTF-8, else code page 932.
+QString rawTextInPieces(ConsumedBytes &bytes);
+
+} // namespace decode
