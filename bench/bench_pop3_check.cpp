@@ -8,8 +8,9 @@
 //     under 0.2x.
 //   BM_Check1000Delay20ms: the same through a proxy that adds 20 ms to every round trip.
 //     Target: the engine's full check at least 10x faster than the floor.
-//   BM_Retr20MB: RETR of one 20 MB message, engine retrieve run against the floor's RETR.
+//   BM_Retr20MB/0: RETR of one 20 MB message, engine retrieve run against the floor's RETR.
 //     Targets: within 2x the floor; the process's peak memory during the run under 3x the message.
+//     /1 and /2: the same in UTF-8 and in Shift_JIS, each line ending in one Japanese character.
 //   BM_TlsOverPlain1000, BM_TlsFloorOverPlainFloor1000: the same check over POP3S (TLS from the
 //     start, certificate verified) beside the plain one, engine and floor: target 1.3 times.
 //   BM_EngineCheck10000Memory: the heap a check that lists 10,000 messages leaves in use.
@@ -87,14 +88,28 @@ QList<QByteArray> japaneseMails(int n, int from)
     return mails;
 }
 
-QByteArray hugeMail()
+// The 20 MB bodies of the RETR runs: text that is mostly ASCII gives the most text per byte.
+struct HugeBody {
+    const char *user;
+    const char *charset;
+    QByteArray lineEnd; // ends each 76-byte line of "a"
+};
+const HugeBody kHugeBodies[] = {
+    {"huge", "ISO-2022-JP", "\n"},
+    {"hugeutf8", "UTF-8", "\xE3\x81\x82\n"},
+    {"hugesjis", "Shift_JIS", "\x82\xA0\n"},
+};
+
+QByteArray hugeMail(const HugeBody &kind)
 {
-    const QByteArray line = QByteArray(76, 'a') + "\n";
+    const QByteArray line = QByteArray(76, 'a') + kind.lineEnd;
     QByteArray body;
     body.reserve(kHugeSize + line.size());
     while (body.size() < kHugeSize)
         body += line;
-    return testsupport::rawMail("big@example.jp", "Huge", body);
+    QByteArray mail = testsupport::rawMail("big@example.jp", "Huge", body);
+    mail.replace("charset=ISO-2022-JP", QByteArray("charset=") + kind.charset);
+    return mail;
 }
 
 struct World {
@@ -115,10 +130,12 @@ World &world()
         qputenv("XDG_DATA_HOME", QFile::encodeName(w->home.path() + QStringLiteral("/data")));
         w->dovecot.addUser("alice", "secret");
         w->dovecot.addUser("big", "secret");
-        w->dovecot.addUser("huge", "secret");
         w->dovecot.deliver("alice", japaneseMails(1000, 1));
         w->dovecot.deliver("big", testsupport::numberedMails(10000));
-        w->dovecot.deliver("huge", {hugeMail()});
+        for (const HugeBody &kind : kHugeBodies) {
+            w->dovecot.addUser(kind.user, "secret");
+            w->dovecot.deliver(kind.user, {hugeMail(kind)});
+        }
         // TLS offered beside plain text, so both checks meet the same server and mailbox.
         const testsupport::TestCertificates &certs = testsupport::TestCertificates::instance();
         if (!certs.ok())
@@ -127,7 +144,7 @@ World &world()
         w->ok = certs.ok() && w->dovecot.start();
         if (!w->ok)
             std::fprintf(stderr, "Dovecot: %s\n", qPrintable(w->dovecot.error()));
-        for (const char *user : {"alice", "big", "huge"}) {
+        for (const char *user : {"alice", "big", "huge", "hugeutf8", "hugesjis"}) {
             // Dovecot indexes a new maildir at its first session: not part of any figure.
             testsupport::BlockingPop3Client warm;
             w->ok = w->ok && warm.connectTo(w->dovecot.port()) && warm.login(user, "secret");
@@ -312,8 +329,10 @@ void BM_Retr20MB(benchmark::State &state)
         state.SkipWithError("no Dovecot");
         return;
     }
+    const HugeBody &kind = kHugeBodies[state.range(0)];
+    state.SetLabel(kind.charset);
     const quint16 port = world().dovecot.port();
-    storeAccount("huge", port);
+    storeAccount(kind.user, port);
     EngineRig rig;
     rig.check(true);
     double floorMs = 0, engineMs = 0, peakOverMessage = 0;
@@ -323,7 +342,7 @@ void BM_Retr20MB(benchmark::State &state)
         {
             testsupport::BlockingPop3Client client;
             client.connectTo(port);
-            client.login("huge", "secret");
+            client.login(kind.user, "secret");
             benchmark::DoNotOptimize(client.multiLine("RETR 1").size());
             client.command("QUIT");
         }
@@ -337,7 +356,7 @@ void BM_Retr20MB(benchmark::State &state)
         rig.retrieveFirst();
         engineMs += msSince(clock);
         peakOverMessage = qMax(peakOverMessage, double(kib("VmHWM:") - before) * 1024 / double(kHugeSize));
-        if (rig.table.entry(1, 1).bodyText.size() < kHugeSize)
+        if (rig.table.entry(1, 1).bodyText.size() < kHugeSize * 3 / 4)
             state.SkipWithError("the body was not retrieved");
     }
     const double n = double(state.iterations());
@@ -465,7 +484,7 @@ void BM_EngineCheck10000Memory(benchmark::State &state)
 
 BENCHMARK(BM_Check1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_Check1000Delay20ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_Retr20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Retr20MB)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_TlsOverPlain1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_TlsFloorOverPlainFloor1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_EngineCheck10000Memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -33,20 +33,19 @@ QString charsetText(QByteArrayView bytes, QByteArrayView charset)
 }
 
 // charsetText() reading the bytes once, front to back, and giving them back as it goes.
-// Charsets for the system converter keep theirs until converted: bytes invalid in them are
-// read again another way.
 QString charsetTextInPieces(ConsumedBytes &input, QByteArrayView charset)
 {
-    const QByteArrayView bytes = input.view();
-    if (isIso2022Jp(charset) && !bytes.contains('\0'))
-        return JisDecodeBytes(bytes, [&input](qsizetype read) { input.readUpTo(read); });
+    if (isIso2022Jp(charset) && !input.view().contains('\0'))
+        return JisDecodeBytes(input.view(), [&input](qsizetype read) { input.readUpTo(read); });
     if (isIso2022Jp(charset))
         return displayPass(latin1InPieces(input));
     if (charset.isEmpty() || equalsNoCase(charset, "us-ascii"))
         return displayPass(rawTextInPieces(input));
     if (equalsNoCase(charset, "utf-8"))
-        return StripNul(utf8InPieces(input)); // invalid or not, what fromUtf8 makes of it
-    return charsetText(bytes, charset);
+        return StripNul(utf8InPieces(input)); // valid or not, what fromUtf8 makes of it
+    if (auto text = charsetToTextInPieces(input, charset))
+        return StripNul(*text);
+    return displayPass(rawTextInPieces(input));
 }
 
 QByteArray transferDecoded(QByteArrayView content, QByteArrayView transferEncoding)

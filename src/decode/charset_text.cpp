@@ -2,11 +2,14 @@
 
 #include "platform/codepage.h"
 
+#include "decode/text_in_pieces.h"
+
 #include <QStringDecoder>
 
 #include <iconv.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -111,15 +114,19 @@ private:
     iconv_t m_recent = invalid();
 };
 
-std::optional<QString> convert(iconv_t cd, QByteArrayView bytes)
+// The converted text of `bytes`, or nullopt when they are not valid in the charset. With
+// `read`, the bytes go to the converter a piece at a time and `read` hears after each how
+// far they have been read.
+std::optional<QString> convert(iconv_t cd, QByteArrayView bytes, const std::function<void(qsizetype)> &read = {})
 {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     QString out;
     // The charsets of mail yield at most one UTF-16 unit per byte, bar a surrogate pair now
     // and then; the buffer grows when they do not.
     out.resize(bytes.size() + 8);
-    char *in = const_cast<char *>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
+    char *const begin = const_cast<char *>(bytes.data());
+    char *const end = begin + bytes.size();
+    char *in = begin;
     char *dst = reinterpret_cast<char *>(out.data());
     size_t outLeft = size_t(out.size()) * 2;
     const auto grow = [&] {
@@ -128,12 +135,23 @@ std::optional<QString> convert(iconv_t cd, QByteArrayView bytes)
         dst = reinterpret_cast<char *>(out.data()) + used * 2;
         outLeft = size_t(out.size() - used) * 2;
     };
-    while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &dst, &outLeft) != size_t(-1))
-            break;
-        if (errno != E2BIG)
-            return std::nullopt; // an invalid or incomplete sequence
-        grow();
+    bool inPieces = bool(read);
+    while (in < end) {
+        const size_t piece = inPieces ? size_t(qMin<qsizetype>(ConsumedBytes::kPiece, end - in)) : size_t(end - in);
+        char *const from = in;
+        size_t inLeft = piece;
+        const bool converted = iconv(cd, &in, &inLeft, &dst, &outLeft) != size_t(-1);
+        if (read)
+            read(in - begin);
+        if (converted)
+            continue;
+        if (errno == E2BIG)
+            grow();
+        else if (errno != EINVAL || in + inLeft == end)
+            return std::nullopt; // an invalid sequence, or one cut short by the end
+        else if (in == from)
+            inPieces = false; // a sequence longer than a piece: the rest goes whole
+        // else a sequence cut by the end of a piece goes again with the next piece
     }
     // A stateful charset may still owe output for its shift state.
     while (iconv(cd, nullptr, nullptr, &dst, &outLeft) == size_t(-1)) {
@@ -143,6 +161,44 @@ std::optional<QString> convert(iconv_t cd, QByteArrayView bytes)
     }
     out.truncate((dst - reinterpret_cast<char *>(out.data())) / 2);
     return out;
+}
+
+// True when `bytes` convert without fault; the text is made and dropped in a small buffer.
+bool convertible(iconv_t cd, QByteArrayView bytes)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char scratch[16384];
+    char *in = const_cast<char *>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    for (;;) {
+        char *dst = scratch;
+        size_t outLeft = sizeof scratch;
+        const bool flushing = inLeft == 0;
+        const size_t r = flushing ? iconv(cd, nullptr, nullptr, &dst, &outLeft) : iconv(cd, &in, &inLeft, &dst, &outLeft);
+        if (r != size_t(-1)) {
+            if (flushing)
+                return true;
+            continue;
+        }
+        if (errno != E2BIG)
+            return false;
+    }
+}
+
+// The converter for a charset label, from the cache; `owned` tells the caller to close it.
+iconv_t converterFor(QByteArrayView charset, bool &owned)
+{
+    thread_local ConverterCache cache;
+    owned = false;
+    if (iconv_t cd = cache.recent(charset); cd != ConverterCache::invalid())
+        return cd;
+    const std::string name = converterName(charset);
+    if (name.empty())
+        return ConverterCache::invalid();
+    iconv_t cd = cache.get(name, owned);
+    if (cd != ConverterCache::invalid() && !owned)
+        cache.remember(charset, cd);
+    return cd;
 }
 
 std::optional<QString> utf8ToText(QByteArrayView bytes)
@@ -199,19 +255,32 @@ std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charse
     // knew no better: read it as any unlabelled text.
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
         return rawText(bytes);
-    thread_local ConverterCache cache;
-    if (iconv_t cd = cache.recent(charset); cd != ConverterCache::invalid())
-        return convert(cd, bytes);
-    const std::string name = converterName(charset);
-    if (name.empty())
-        return std::nullopt;
     bool owned = false;
-    iconv_t cd = cache.get(name, owned);
+    const iconv_t cd = converterFor(charset, owned);
     if (cd == ConverterCache::invalid())
         return std::nullopt;
-    if (!owned)
-        cache.remember(charset, cd);
     std::optional<QString> text = convert(cd, bytes);
+    if (owned)
+        iconv_close(cd);
+    return text;
+}
+
+std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset)
+{
+    const QByteArrayView all = bytes.view();
+    if (equalsUpper(charset, "UTF-8") || equalsUpper(charset, "UTF8"))
+        return isValidUtf8InPieces(all) ? std::optional(utf8InPieces(bytes)) : std::nullopt;
+    if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
+        return rawTextInPieces(bytes);
+    bool owned = false;
+    const iconv_t cd = converterFor(charset, owned);
+    if (cd == ConverterCache::invalid())
+        return std::nullopt;
+    // Checked first: bytes the converter refuses are read again another way, so none may
+    // have gone back yet.
+    std::optional<QString> text;
+    if (convertible(cd, all))
+        text = convert(cd, all, [&bytes](qsizetype read) { bytes.readUpTo(read); });
     if (owned)
         iconv_close(cd);
     return text;

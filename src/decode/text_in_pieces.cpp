@@ -1,6 +1,7 @@
 #include "decode/text_in_pieces.h"
 
 #include "decode/charset_text.h"
+#include "platform/codepage.h"
 
 #include <algorithm>
 
@@ -30,22 +31,7 @@ qsizetype utf8PieceEnd(QByteArrayView bytes, qsizetype from)
     return bytes.size();
 }
 
-template <typename Convert>
-QString utf8Pieces(ConsumedBytes &bytes, Convert convert)
-{
-    const QByteArrayView all = bytes.view();
-    QString out;
-    // Never more UTF-16 units than bytes; pages of the room left unused are never touched.
-    out.reserve(all.size());
-    for (qsizetype at = 0; at < all.size();) {
-        const qsizetype end = utf8PieceEnd(all, at);
-        out += convert(all.sliced(at, end - at));
-        at = end;
-        bytes.readUpTo(at);
-    }
-    out.squeeze();
-    return out;
-}
+} // namespace
 
 bool isValidUtf8InPieces(QByteArrayView all)
 {
@@ -57,8 +43,6 @@ bool isValidUtf8InPieces(QByteArrayView all)
     }
     return true;
 }
-
-} // namespace
 
 QString latin1InPieces(ConsumedBytes &bytes)
 {
@@ -74,7 +58,18 @@ QString latin1InPieces(ConsumedBytes &bytes)
 
 QString utf8InPieces(ConsumedBytes &bytes)
 {
-    return utf8Pieces(bytes, [](QByteArrayView piece) { return QString::fromUtf8(piece); });
+    const QByteArrayView all = bytes.view();
+    QString out;
+    // Never more UTF-16 units than bytes; pages of the room left unused are never touched.
+    out.reserve(all.size());
+    for (qsizetype at = 0; at < all.size();) {
+        const qsizetype end = utf8PieceEnd(all, at);
+        out += QString::fromUtf8(all.sliced(at, end - at));
+        at = end;
+        bytes.readUpTo(at);
+    }
+    out.squeeze();
+    return out;
 }
 
 QString rawTextInPieces(ConsumedBytes &bytes)
@@ -84,8 +79,18 @@ QString rawTextInPieces(ConsumedBytes &bytes)
         return latin1InPieces(bytes);
     // Valid UTF-8 is checked in a first pass: code page 932 would need the bytes again.
     if (isValidUtf8InPieces(all))
-        return utf8Pieces(bytes, [](QByteArrayView piece) { return rawText(piece); });
-    return rawText(all);
+        return utf8InPieces(bytes);
+    // Code page 932 through the stream decoder, which reads any cut as it reads the whole.
+    platform::AnsiStreamDecoder decoder;
+    QString out;
+    out.reserve(all.size());
+    for (qsizetype at = 0; at < all.size(); at += ConsumedBytes::kPiece) {
+        const QByteArrayView piece = all.sliced(at, qMin(ConsumedBytes::kPiece, all.size() - at));
+        out += decoder.decode(QByteArray::fromRawData(piece.data(), piece.size()));
+        bytes.readUpTo(at + piece.size());
+    }
+    out += decoder.flush();
+    return out;
 }
 
 } // namespace decode

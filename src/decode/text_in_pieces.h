@@ -15,5 +15,7 @@ QString latin1InPieces(ConsumedBytes &bytes);
 QString utf8InPieces(ConsumedBytes &bytes);
 // rawText() of the bytes: UTF-8 when they are valid UTF-8, else code page 932.
 QString rawTextInPieces(ConsumedBytes &bytes);
+// isValidUtf8() of the bytes, a piece at a time; nothing is given back.
+bool isValidUtf8InPieces(QByteArrayView bytes);
 
 } // namespace decode
