@@ -1,8 +1,7 @@
 #include "decode/charset_text.h"
 
-#include "platform/codepage.h"
-
 #include "decode/text_in_pieces.h"
+#include "platform/codepage.h"
 
 #include <QStringDecoder>
 
