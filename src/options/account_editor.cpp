@@ -5,6 +5,7 @@
 #include "options/color_patch.h"
 #include "options/controls.h"
 #include "options/window_frame.h"
+#include "platform/tls_certificate.h"
 #include "settings/colour.h"
 
 #include <QApplication>
@@ -226,7 +227,7 @@ void AccountEditor::checkCertificate()
     }
     CertificateDialog dialog(probe, this);
     if (dialog.exec() == QDialog::Accepted)
-        m_tlsPin = certificatePin(probe.chain.first());
+        m_tlsPin = platform::certificatePin(probe.chain.first());
 }
 
 void AccountEditor::pickColorFor(ColorPatch *patch)

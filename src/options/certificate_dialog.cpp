@@ -1,6 +1,7 @@
 #include "options/certificate_dialog.h"
 
-#include <QCryptographicHash>
+#include "platform/tls_certificate.h"
+
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -52,11 +53,6 @@ QLabel *valueLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-QString certificatePin(const QSslCertificate &certificate)
-{
-    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-}
-
 CertificateDialog::CertificateDialog(const CertificateProbeResult &probe, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("certificateform"));
@@ -83,7 +79,7 @@ CertificateDialog::CertificateDialog(const CertificateProbeResult &probe, QWidge
     validity = valueLabel(dateText(certificate.effectiveDate()) + QStringLiteral(" ～ ") + dateText(certificate.expiryDate()),
                           this);
     validity->setObjectName(QStringLiteral("validity"));
-    fingerprint = valueLabel(fingerprintText(certificatePin(certificate)), this);
+    fingerprint = valueLabel(fingerprintText(platform::certificatePin(certificate)), this);
     fingerprint->setObjectName(QStringLiteral("fingerprint"));
     fingerprint->setWordWrap(false);
     fingerprint->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

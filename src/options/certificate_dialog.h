@@ -11,9 +11,6 @@ class QPushButton;
 
 namespace options {
 
-// Lowercase hexadecimal SHA-256 of the certificate's DER form, as "TlsPin" stores it.
-QString certificatePin(const QSslCertificate &certificate);
-
 class CertificateDialog : public QDialog {
     Q_OBJECT
 public:

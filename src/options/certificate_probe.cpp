@@ -1,5 +1,7 @@
 #include "options/certificate_probe.h"
 
+#include "platform/tls_certificate.h"
+
 #include <QEventLoop>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -21,8 +23,8 @@ public:
         m_socket.setPeerVerifyName(host);
         connect(&m_socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
             for (const QSslError &error : errors)
-                if (!result.problems.contains(error.errorString()))
-                    result.problems.append(error.errorString());
+                if (const QString text = platform::certificateProblemText(error); !result.problems.contains(text))
+                    result.problems.append(text);
             finish();
         });
         connect(&m_socket, &QSslSocket::encrypted, this, [this] { finish(); });

@@ -1,8 +1,8 @@
 #include "pop3/tls_channel.h"
 
+#include "platform/tls_certificate.h"
 #include "pop3/sock_err_text.h"
 
-#include <QCryptographicHash>
 #include <QSslCipher>
 #include <QSslConfiguration>
 
@@ -33,11 +33,6 @@ int wsaCodeOf(QAbstractSocket::SocketError error)
 }
 
 } // namespace
-
-QString certificatePin(const QSslCertificate &certificate)
-{
-    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-}
 
 TlsChannel::TlsChannel(int descriptor, const TlsPeer &peer, const QList<QSslCertificate> &authorities,
                        QObject *parent)
@@ -87,14 +82,14 @@ void TlsChannel::onSslErrors(const QList<QSslError> &errors)
         return;
     // A pinned certificate is the one the user looked at and accepted: its authority, name and
     // dates were shown then, so none of them counts against it now.
-    if (!m_peer.pin.isEmpty() && certificatePin(m_ssl.peerCertificate()) == m_peer.pin) {
+    if (!m_peer.pin.isEmpty() && platform::certificatePin(m_ssl.peerCertificate()) == m_peer.pin) {
         m_ssl.ignoreSslErrors(errors);
         return;
     }
     QStringList reasons;
     for (const QSslError &error : errors)
-        if (!reasons.contains(error.errorString()))
-            reasons.append(error.errorString());
+        if (const QString text = platform::certificateProblemText(error); !reasons.contains(text))
+            reasons.append(text);
     if (!m_peer.pin.isEmpty())
         reasons.prepend(QStringLiteral("確認済みの証明書と違う証明書だぜ"));
     // Not ignored: the handshake fails and nothing is sent over it.
@@ -106,7 +101,7 @@ void TlsChannel::onEncrypted()
     if (m_state != State::Handshaking)
         return;
     // With a pin only that certificate will do, however well another one verifies.
-    if (!m_peer.pin.isEmpty() && certificatePin(m_ssl.peerCertificate()) != m_peer.pin) {
+    if (!m_peer.pin.isEmpty() && platform::certificatePin(m_ssl.peerCertificate()) != m_peer.pin) {
         fail(kCertificateFailed + QStringLiteral("確認済みの証明書と違う証明書だぜ"));
         return;
     }

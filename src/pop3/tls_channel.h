@@ -16,9 +16,6 @@
 
 namespace pop3 {
 
-// Lowercase hexadecimal SHA-256 of the certificate's DER form: the form of an account's pin.
-QString certificatePin(const QSslCertificate &certificate);
-
 class TlsChannel : public QObject {
     Q_OBJECT
 public:

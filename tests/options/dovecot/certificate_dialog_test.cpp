@@ -119,7 +119,7 @@ TEST_F(CertificateDialogTest, SelfSignedCertificateIsShownAndAcceptedAsThePin)
             // Looked at, then trusted.
             nextDialog([&](CertificateDialog &dialog) {
                 EXPECT_TRUE(dialog.verdict->text().startsWith(QStringLiteral("この証明書は確かめられなかったぜ:")));
-                EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("self-signed"))) << dialog.verdict->text().toStdString();
+                EXPECT_TRUE(dialog.verdict->text().contains(QStringLiteral("自分で署名しただけの証明書だぜ"))) << dialog.verdict->text().toStdString();
                 EXPECT_TRUE(dialog.subject->text().contains(QStringLiteral("CN=pomku self-signed")));
                 EXPECT_EQ(dialog.issuer->text(), dialog.subject->text());
                 EXPECT_TRUE(dialog.validity->text().contains(QStringLiteral(" ～ ")));

@@ -153,9 +153,10 @@ TEST_F(DovecotTlsTest, RefusedCertificateEndsTheAccountWithNothingSent)
         QString reason; // part of the text shown
     };
     const Case cases[] = {
-        {"authority unknown to the system", certs().server(), false, QString(), QString()},
-        {"self-signed, not pinned", certs().selfSigned(), true, QString(), QString()},
-        {"name not in the certificate", certs().otherHost(), true, QString(), QStringLiteral("host name")},
+        {"authority unknown to the system", certs().server(), false, QString(),
+         QStringLiteral("信頼できる発行元までたどれない証明書だぜ")},
+        {"self-signed, not pinned", certs().selfSigned(), true, QString(), QStringLiteral("自分で署名しただけの証明書だぜ")},
+        {"name not in the certificate", certs().otherHost(), true, QString(), QStringLiteral("証明書がこのサーバ名のものじゃないぜ")},
         {"another certificate than the pinned one, however valid", certs().server(), true,
          TestCertificates::pinOf(certs().selfSigned().cert), QStringLiteral("確認済みの証明書と違う証明書だぜ")},
     };

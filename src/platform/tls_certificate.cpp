@@ -1,0 +1,45 @@
+#include "platform/tls_certificate.h"
+
+#include <QCryptographicHash>
+
+namespace platform {
+
+QString certificatePin(const QSslCertificate &certificate)
+{
+    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
+}
+
+QString certificateProblemText(const QSslError &error)
+{
+    switch (error.error()) {
+    case QSslError::HostNameMismatch:
+        return QStringLiteral("証明書がこのサーバ名のものじゃないぜ");
+    case QSslError::SelfSignedCertificate:
+        return QStringLiteral("自分で署名しただけの証明書だぜ");
+    case QSslError::SelfSignedCertificateInChain:
+        return QStringLiteral("自分で署名しただけの発行元から出た証明書だぜ");
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::CertificateUntrusted:
+        return QStringLiteral("信頼できる発行元までたどれない証明書だぜ");
+    case QSslError::CertificateExpired:
+        return QStringLiteral("証明書の期限が切れてるぜ");
+    case QSslError::CertificateNotYetValid:
+        return QStringLiteral("証明書の有効期間がまだ始まってないぜ");
+    case QSslError::CertificateRevoked:
+    case QSslError::CertificateBlacklisted:
+        return QStringLiteral("取り消された証明書だぜ");
+    case QSslError::CertificateSignatureFailed:
+    case QSslError::UnableToDecryptCertificateSignature:
+        return QStringLiteral("証明書の署名が合わないぜ");
+    case QSslError::InvalidPurpose:
+        return QStringLiteral("サーバ用じゃない証明書だぜ");
+    case QSslError::NoPeerCertificate:
+        return QStringLiteral("サーバが証明書を見せなかったぜ");
+    default:
+        return error.errorString();
+    }
+}
+
+} // namespace platform
