@@ -184,21 +184,38 @@ bool convertible(iconv_t cd, QByteArrayView bytes)
     }
 }
 
-// The converter for a charset label, from the cache; `owned` tells the caller to close it.
-iconv_t converterFor(QByteArrayView charset, bool &owned)
-{
-    thread_local ConverterCache cache;
-    owned = false;
-    if (iconv_t cd = cache.recent(charset); cd != ConverterCache::invalid())
-        return cd;
-    const std::string name = converterName(charset);
-    if (name.empty())
-        return ConverterCache::invalid();
-    iconv_t cd = cache.get(name, owned);
-    if (cd != ConverterCache::invalid() && !owned)
-        cache.remember(charset, cd);
-    return cd;
-}
+// The converter for a charset label, from the cache, for one conversion; one the cache had
+// no room for is closed after it.
+class ConverterFor {
+public:
+    explicit ConverterFor(QByteArrayView charset)
+    {
+        thread_local ConverterCache cache;
+        m_cd = cache.recent(charset);
+        if (m_cd != ConverterCache::invalid())
+            return;
+        const std::string name = converterName(charset);
+        if (name.empty())
+            return;
+        m_cd = cache.get(name, m_owned);
+        if (m_cd != ConverterCache::invalid() && !m_owned)
+            cache.remember(charset, m_cd);
+    }
+    ~ConverterFor()
+    {
+        if (m_owned)
+            iconv_close(m_cd);
+    }
+    ConverterFor(const ConverterFor &) = delete;
+    ConverterFor &operator=(const ConverterFor &) = delete;
+
+    bool isOpen() const { return m_cd != ConverterCache::invalid(); }
+    iconv_t handle() const { return m_cd; }
+
+private:
+    iconv_t m_cd = ConverterCache::invalid();
+    bool m_owned = false;
+};
 
 std::optional<QString> utf8ToText(QByteArrayView bytes)
 {
@@ -254,14 +271,10 @@ std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charse
     // knew no better: read it as any unlabelled text.
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
         return rawText(bytes);
-    bool owned = false;
-    const iconv_t cd = converterFor(charset, owned);
-    if (cd == ConverterCache::invalid())
+    const ConverterFor converter(charset);
+    if (!converter.isOpen())
         return std::nullopt;
-    std::optional<QString> text = convert(cd, bytes);
-    if (owned)
-        iconv_close(cd);
-    return text;
+    return convert(converter.handle(), bytes);
 }
 
 std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset)
@@ -271,18 +284,12 @@ std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayVie
         return isValidUtf8InPieces(all) ? std::optional(utf8InPieces(bytes)) : std::nullopt;
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
         return rawTextInPieces(bytes);
-    bool owned = false;
-    const iconv_t cd = converterFor(charset, owned);
-    if (cd == ConverterCache::invalid())
-        return std::nullopt;
+    const ConverterFor converter(charset);
     // Checked first: bytes the converter refuses are read again another way, so none may
     // have gone back yet.
-    std::optional<QString> text;
-    if (convertible(cd, all))
-        text = convert(cd, all, [&bytes](qsizetype read) { bytes.readUpTo(read); });
-    if (owned)
-        iconv_close(cd);
-    return text;
+    if (!converter.isOpen() || !convertible(converter.handle(), all))
+        return std::nullopt;
+    return convert(converter.handle(), all, [&bytes](qsizetype read) { bytes.readUpTo(read); });
 }
 
 } // namespace decode
