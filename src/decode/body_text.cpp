@@ -36,7 +36,7 @@ QString charsetText(QByteArrayView bytes, QByteArrayView charset)
 QString charsetTextInPieces(ConsumedBytes &input, QByteArrayView charset)
 {
     if (isIso2022Jp(charset) && !input.view().contains('\0'))
-        return JisDecodeBytes(input.view(), [&input](qsizetype read) { input.readUpTo(read); });
+        return JisDecodeBytes(input);
     if (isIso2022Jp(charset))
         return displayPass(latin1InPieces(input));
     if (charset.isEmpty() || equalsNoCase(charset, "us-ascii"))
@@ -80,12 +80,12 @@ QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteA
 }
 
 QString bodyText(QByteArray &&bytes, qsizetype from, qsizetype to, QByteArrayView transferEncoding,
-                 QByteArrayView charset, bool html)
+                 QByteArrayView charset, bool html, qsizetype pieceSize)
 {
-    ConsumedBytes content(std::move(bytes), from, to);
+    ConsumedBytes content(std::move(bytes), from, to, pieceSize);
     if (!isTransferEncoded(transferEncoding))
         return finished(charsetTextInPieces(content, charset.trimmed()), html);
-    ConsumedBytes decoded(transferDecoded(content.view(), transferEncoding));
+    ConsumedBytes decoded(transferDecoded(content.view(), transferEncoding), pieceSize);
     content.readAll();
     return finished(charsetTextInPieces(decoded, charset.trimmed()), html);
 }

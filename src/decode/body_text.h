@@ -2,6 +2,8 @@
 // A text part's content as the viewer shows it: its transfer encoding undone, its charset
 // converted, HTML turned into its text.
 
+#include "decode/consumed_bytes.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -16,8 +18,9 @@ QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteA
 
 // The same text of bytes[from, to) from bytes the caller gives up: they are read once, front
 // to back, and go back to the system piece by piece as the text grows, so a large body's
-// bytes and its text are never both held whole. `bytes` is left empty.
+// bytes and its text are never both held whole. `bytes` is left empty. `pieceSize`: see
+// consumed_bytes.h.
 QString bodyText(QByteArray &&bytes, qsizetype from, qsizetype to, QByteArrayView transferEncoding,
-                 QByteArrayView charset, bool html);
+                 QByteArrayView charset, bool html, qsizetype pieceSize = ConsumedBytes::kPiece);
 
 } // namespace decode

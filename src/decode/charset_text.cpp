@@ -8,7 +8,6 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -114,9 +113,9 @@ private:
 };
 
 // The converted text of `bytes`, or nullopt when they are not valid in the charset. With
-// `read`, the bytes go to the converter a piece at a time and `read` hears after each how
-// far they have been read.
-std::optional<QString> convert(iconv_t cd, QByteArrayView bytes, const std::function<void(qsizetype)> &read = {})
+// `input` (whose view `bytes` is), they go to the converter a piece at a time and are given
+// back as they are read.
+std::optional<QString> convert(iconv_t cd, QByteArrayView bytes, ConsumedBytes *input = nullptr)
 {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     QString out;
@@ -134,14 +133,14 @@ std::optional<QString> convert(iconv_t cd, QByteArrayView bytes, const std::func
         dst = reinterpret_cast<char *>(out.data()) + used * 2;
         outLeft = size_t(out.size() - used) * 2;
     };
-    bool inPieces = bool(read);
+    bool inPieces = input != nullptr;
     while (in < end) {
-        const size_t piece = inPieces ? size_t(qMin<qsizetype>(ConsumedBytes::kPiece, end - in)) : size_t(end - in);
+        const size_t piece = size_t(inPieces ? qMin<qsizetype>(input->pieceSize(), end - in) : end - in);
         char *const from = in;
         size_t inLeft = piece;
         const bool converted = iconv(cd, &in, &inLeft, &dst, &outLeft) != size_t(-1);
-        if (read)
-            read(in - begin);
+        if (input)
+            input->readUpTo(in - begin);
         if (converted)
             continue;
         if (errno == E2BIG)
@@ -281,7 +280,7 @@ std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayVie
 {
     const QByteArrayView all = bytes.view();
     if (equalsUpper(charset, "UTF-8") || equalsUpper(charset, "UTF8"))
-        return isValidUtf8InPieces(all) ? std::optional(utf8InPieces(bytes)) : std::nullopt;
+        return isValidUtf8InPieces(bytes) ? std::optional(utf8InPieces(bytes)) : std::nullopt;
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
         return rawTextInPieces(bytes);
     const ConverterFor converter(charset);
@@ -289,7 +288,7 @@ std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayVie
     // have gone back yet.
     if (!converter.isOpen() || !convertible(converter.handle(), all))
         return std::nullopt;
-    return convert(converter.handle(), all, [&bytes](qsizetype read) { bytes.readUpTo(read); });
+    return convert(converter.handle(), all, &bytes);
 }
 
 } // namespace decode

@@ -4,8 +4,9 @@
 
 namespace decode {
 
-ConsumedBytes::ConsumedBytes(QByteArray &&bytes, qsizetype from, qsizetype to)
+ConsumedBytes::ConsumedBytes(QByteArray &&bytes, qsizetype from, qsizetype to, qsizetype pieceSize)
     : m_bytes(std::move(bytes))
+    , m_pieceSize(qMax<qsizetype>(1, pieceSize))
 {
     const qsizetype size = m_bytes.size();
     from = qBound<qsizetype>(0, from, size);
@@ -17,8 +18,8 @@ ConsumedBytes::ConsumedBytes(QByteArray &&bytes, qsizetype from, qsizetype to)
 void ConsumedBytes::readUpTo(qsizetype offset)
 {
     offset = qMin(offset, m_view.size());
-    // Only whole pieces: one call per page would cost more than the memory is worth.
-    if (!m_owned || offset - m_released < kPiece)
+    // Whole pages of at least a piece: one call per page would cost more than it gives back.
+    if (!m_owned || offset - m_released < qMax(m_pieceSize, kReleaseStep))
         return;
     // A page cut by the offset is kept; it goes with the next piece.
     m_released += platform::releasePages(m_view.data() + m_released, offset - m_released);

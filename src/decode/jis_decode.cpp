@@ -88,24 +88,24 @@ char16_t *writeText(QByteArrayView text, char16_t *dst)
     return dst;
 }
 
-// Writes view[from, to) with `write` a piece at a time, telling `read` after each piece
-// how far the view has been read. Pieces are even, so the pairs of a run stay whole.
+// Writes view[from, to) with `write`; with `input` (whose view `view` is) a piece at a time,
+// giving back what has been read after each. Pieces are even, so the pairs of a run stay whole.
 template <typename View, typename Write>
-char16_t *inPieces(View view, qsizetype from, qsizetype to, char16_t *dst, Write write, const ReadProgress &read)
+char16_t *inPieces(View view, qsizetype from, qsizetype to, char16_t *dst, Write write, ConsumedBytes *input)
 {
-    constexpr qsizetype kPiece = qsizetype(256) * 1024;
+    const qsizetype piece = input ? qMax<qsizetype>(2, input->pieceSize() & ~qsizetype(1)) : to - from;
     while (dst && from < to) {
-        const qsizetype n = qMin(kPiece, to - from);
+        const qsizetype n = qMin(piece, to - from);
         dst = write(view.sliced(from, n), dst);
         from += n;
-        if (read)
-            read(from);
+        if (input)
+            input->readUpTo(from);
     }
     return dst;
 }
 
 template <typename View>
-std::optional<QString> jisDecode(View view, char16_t closingFinal, const ReadProgress &read = {})
+std::optional<QString> jisDecode(View view, char16_t closingFinal, ConsumedBytes *input = nullptr)
 {
     qsizetype open = findEscape(view, 0, u'$', u'B');
     if (open < 0)
@@ -119,11 +119,11 @@ std::optional<QString> jisDecode(View view, char16_t closingFinal, const ReadPro
     const auto pairs = [](View v, char16_t *d) { return writePairs(v, d); };
     qsizetype rest = 0;
     while (open >= 0) {
-        dst = inPieces(view, rest, open, dst, text, read);
+        dst = inPieces(view, rest, open, dst, text, input);
         const qsizetype pairsStart = open + 3;
         const qsizetype close = findEscape(view, pairsStart, u'(', closingFinal);
         const qsizetype pairsEnd = close >= 0 ? close : view.size();
-        dst = inPieces(view, pairsStart, pairsEnd, dst, pairs, read);
+        dst = inPieces(view, pairsStart, pairsEnd, dst, pairs, input);
         if (!dst)
             return std::nullopt;
         if (close < 0) {
@@ -133,7 +133,7 @@ std::optional<QString> jisDecode(View view, char16_t closingFinal, const ReadPro
         rest = close + 3;
         open = findEscape(view, rest, u'$', u'B');
     }
-    dst = inPieces(view, rest, view.size(), dst, text, read);
+    dst = inPieces(view, rest, view.size(), dst, text, input);
     out.truncate(dst - begin);
     return out;
 }
@@ -170,16 +170,23 @@ std::optional<QString> JisDecodeJ(const QString &text)
     return jisDecodeText(text, u'J');
 }
 
-QString JisDecodeBytes(QByteArrayView bytes, const ReadProgress &read)
+QString JisDecodeBytes(QByteArrayView bytes)
 {
     const char16_t closing = bytes.contains("\x1B(B") ? u'B' : u'J';
-    if (auto text = jisDecode(bytes, closing, read))
+    if (auto text = jisDecode(bytes, closing))
         return *text;
-    if (!read)
-        return QString::fromLatin1(bytes);
-    QString out(bytes.size(), Qt::Uninitialized);
+    return QString::fromLatin1(bytes);
+}
+
+QString JisDecodeBytes(ConsumedBytes &bytes)
+{
+    const QByteArrayView all = bytes.view();
+    const char16_t closing = all.contains("\x1B(B") ? u'B' : u'J';
+    if (auto text = jisDecode(all, closing, &bytes))
+        return *text;
+    QString out(all.size(), Qt::Uninitialized);
     const auto text = [](QByteArrayView v, char16_t *d) { return writeText(v, d); };
-    inPieces(bytes, 0, bytes.size(), reinterpret_cast<char16_t *>(out.data()), text, read);
+    inPieces(all, 0, all.size(), reinterpret_cast<char16_t *>(out.data()), text, &bytes);
     return out;
 }
 

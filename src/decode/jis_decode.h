@@ -2,10 +2,11 @@
 // ISO-2022-JP (RFC 1468) runs to text: each JIS X 0208 pair goes through its Shift_JIS
 // code and code page 932, so what the user sees matches every other program on the system.
 
+#include "decode/consumed_bytes.h"
+
 #include <QByteArrayView>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace decode {
@@ -26,9 +27,9 @@ std::optional<QString> JisDecodeJ(const QString &text);
 
 // Bytes as a server sent them, one character per byte, through JisDecodeB when they hold
 // ESC ( B, else JisDecodeJ: what those give for the same text, without the copy. The bytes
-// must hold no NUL (the display pass removes those first). `read`, when given, hears after
-// each piece how far the bytes have been read (they are read once, front to back).
-using ReadProgress = std::function<void(qsizetype)>;
-QString JisDecodeBytes(QByteArrayView bytes, const ReadProgress &read = {});
+// must hold no NUL (the display pass removes those first).
+QString JisDecodeBytes(QByteArrayView bytes);
+// The same, reading the bytes once, front to back, and giving them back as it goes.
+QString JisDecodeBytes(ConsumedBytes &bytes);
 
 } // namespace decode

@@ -16,9 +16,9 @@ bool isAsciiByte(char c)
 // The end of the piece that starts at `from`: between two ASCII bytes, where no UTF-8
 // sequence is open and no byte order mark can start the next piece, so each piece converts
 // as it would within the whole.
-qsizetype utf8PieceEnd(QByteArrayView bytes, qsizetype from)
+qsizetype utf8PieceEnd(QByteArrayView bytes, qsizetype from, qsizetype pieceSize)
 {
-    const qsizetype limit = from + ConsumedBytes::kPiece;
+    const qsizetype limit = from + pieceSize;
     if (limit >= bytes.size())
         return bytes.size();
     const auto cutsAt = [&bytes](qsizetype at) { return isAsciiByte(bytes[at - 1]) && isAsciiByte(bytes[at]); };
@@ -33,10 +33,12 @@ qsizetype utf8PieceEnd(QByteArrayView bytes, qsizetype from)
 
 } // namespace
 
-bool isValidUtf8InPieces(QByteArrayView all)
+bool isValidUtf8InPieces(const ConsumedBytes &bytes)
 {
+    const QByteArrayView all = bytes.view();
+    const qsizetype pieceSize = bytes.pieceSize();
     for (qsizetype at = 0; at < all.size();) {
-        const qsizetype end = utf8PieceEnd(all, at);
+        const qsizetype end = utf8PieceEnd(all, at, pieceSize);
         if (!isValidUtf8(all.sliced(at, end - at)))
             return false;
         at = end;
@@ -49,9 +51,10 @@ QString latin1InPieces(ConsumedBytes &bytes)
     const QByteArrayView all = bytes.view();
     QString out;
     out.reserve(all.size());
-    for (qsizetype at = 0; at < all.size(); at += ConsumedBytes::kPiece) {
-        out += QLatin1StringView(all.sliced(at, qMin(ConsumedBytes::kPiece, all.size() - at)));
-        bytes.readUpTo(at + ConsumedBytes::kPiece);
+    const qsizetype pieceSize = bytes.pieceSize();
+    for (qsizetype at = 0; at < all.size(); at += pieceSize) {
+        out += QLatin1StringView(all.sliced(at, qMin(pieceSize, all.size() - at)));
+        bytes.readUpTo(at + pieceSize);
     }
     return out;
 }
@@ -59,11 +62,12 @@ QString latin1InPieces(ConsumedBytes &bytes)
 QString utf8InPieces(ConsumedBytes &bytes)
 {
     const QByteArrayView all = bytes.view();
+    const qsizetype pieceSize = bytes.pieceSize();
     QString out;
     // Never more UTF-16 units than bytes; pages of the room left unused are never touched.
     out.reserve(all.size());
     for (qsizetype at = 0; at < all.size();) {
-        const qsizetype end = utf8PieceEnd(all, at);
+        const qsizetype end = utf8PieceEnd(all, at, pieceSize);
         out += QString::fromUtf8(all.sliced(at, end - at));
         at = end;
         bytes.readUpTo(at);
@@ -78,14 +82,15 @@ QString rawTextInPieces(ConsumedBytes &bytes)
     if (std::all_of(all.begin(), all.end(), isAsciiByte))
         return latin1InPieces(bytes);
     // Valid UTF-8 is checked in a first pass: code page 932 would need the bytes again.
-    if (isValidUtf8InPieces(all))
+    if (isValidUtf8InPieces(bytes))
         return utf8InPieces(bytes);
     // Code page 932 through the stream decoder, which reads any cut as it reads the whole.
     platform::AnsiStreamDecoder decoder;
     QString out;
     out.reserve(all.size());
-    for (qsizetype at = 0; at < all.size(); at += ConsumedBytes::kPiece) {
-        const QByteArrayView piece = all.sliced(at, qMin(ConsumedBytes::kPiece, all.size() - at));
+    const qsizetype pieceSize = bytes.pieceSize();
+    for (qsizetype at = 0; at < all.size(); at += pieceSize) {
+        const QByteArrayView piece = all.sliced(at, qMin(pieceSize, all.size() - at));
         out += decoder.decode(QByteArray::fromRawData(piece.data(), piece.size()));
         bytes.readUpTo(at + piece.size());
     }

@@ -16,6 +16,6 @@ QString utf8InPieces(ConsumedBytes &bytes);
 // rawText() of the bytes: UTF-8 when they are valid UTF-8, else code page 932.
 QString rawTextInPieces(ConsumedBytes &bytes);
 // isValidUtf8() of the bytes, a piece at a time; nothing is given back.
-bool isValidUtf8InPieces(QByteArrayView bytes);
+bool isValidUtf8InPieces(const ConsumedBytes &bytes);
 
 } // namespace decode
