@@ -22,7 +22,7 @@ qsizetype utf8PieceEnd(QByteArrayView bytes, qsizetype from, qsizetype pieceSize
     if (limit >= bytes.size())
         return bytes.size();
     const auto cutsAt = [&bytes](qsizetype at) { return isAsciiByte(bytes[at - 1]) && isAsciiByte(bytes[at]); };
-    for (qsizetype at = limit; at > from + 1; --at)
+    for (qsizetype at = limit; at > from; --at)
         if (cutsAt(at))
             return at;
     for (qsizetype at = limit + 1; at < bytes.size(); ++at)
