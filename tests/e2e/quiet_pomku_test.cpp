@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <memory>
+#include <string>
 #include <tuple>
 
 using testsupport::pumpFor;
@@ -184,7 +185,9 @@ TEST_F(QuietPomkuTest, ARefusedSecondStartEndedBySignalChangesNothing)
     ASSERT_TRUE(pumpUntil([&] { return !windowsOf(second.processId(), QStringLiteral("^ポムク LAN$")).isEmpty(); },
                           60000))
         << "no 既に起動しています box; the second pomku is "
-        << (second.state() == QProcess::Running ? "running" : "gone");
+        << (second.state() == QProcess::Running     ? std::string("running")
+            : second.exitStatus() == QProcess::CrashExit ? std::string("gone: it crashed")
+                                                         : "gone with exit code " + std::to_string(second.exitCode()));
     ASSERT_TRUE(terminate(second));
     EXPECT_EQ(storeBytes(), before) << "the refused start wrote to the store";
 
