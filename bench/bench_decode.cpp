@@ -13,37 +13,10 @@ namespace {
 
 constexpr qsizetype kBodySize = 1024 * 1024;
 
-// A newsletter-like body: Japanese lines, mixed lines and ASCII lines, written by iconv,
-// cut at a line end just below 1 MiB.
 const QByteArray &jisBody()
 {
-    static const QByteArray body = [] {
-        const QByteArray lines[] = {
-            "いつもご利用いただき誠にありがとうございます。本日のお知らせをお届けします。\r\n",
-            "新商品のご案内 2024年版 カタログ No.12 を公開しました（詳細は下記）。\r\n",
-            "https://example.jp/news/2024/05/12/index.html\r\n",
-            "■ 会員様限定セール：全品２０％オフ、送料無料キャンペーン実施中！\r\n",
-            "\r\n",
-        };
-        QByteArray jis;
-        for (int i = 0; jis.size() < kBodySize; ++i)
-            jis += convert("ISO-2022-JP", "UTF-8", lines[i % 5]);
-        return jis.left(jis.lastIndexOf("\r\n", kBodySize - 2) + 2);
-    }();
+    static const QByteArray body = newsletterBody("ISO-2022-JP", kBodySize);
     return body;
-}
-
-QString iconvToText(iconv_t cd, const QByteArray &in)
-{
-    QString out(in.size(), Qt::Uninitialized);
-    char *src = const_cast<char *>(in.constData());
-    char *dst = reinterpret_cast<char *>(out.data());
-    size_t inLeft = size_t(in.size());
-    size_t outLeft = size_t(out.size()) * 2;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    iconv(cd, &src, &inLeft, &dst, &outLeft);
-    out.truncate((dst - reinterpret_cast<char *>(out.data())) / 2);
-    return out;
 }
 
 void BM_IconvIso2022Jp(benchmark::State &state)

@@ -23,20 +23,6 @@ namespace {
 constexpr int kSubjects = 10000;
 constexpr qsizetype kBodySize = 1024 * 1024;
 
-QString iconvToText(iconv_t cd, QByteArrayView in)
-{
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    QString out(in.size() + 8, Qt::Uninitialized);
-    char *src = const_cast<char *>(in.data());
-    char *dst = reinterpret_cast<char *>(out.data());
-    size_t inLeft = size_t(in.size());
-    size_t outLeft = size_t(out.size()) * 2;
-    iconv(cd, &src, &inLeft, &dst, &outLeft);
-    iconv(cd, nullptr, nullptr, &dst, &outLeft);
-    out.truncate((dst - reinterpret_cast<char *>(out.data())) / 2);
-    return out;
-}
-
 struct Subject {
     QByteArray header;  // the whole value, as the server sent it
     std::string charset; // for the baseline: the converter and the payload
@@ -118,18 +104,8 @@ const QByteArray &body(int index)
 {
     static std::map<int, QByteArray> bodies;
     QByteArray &b = bodies[index];
-    if (b.isEmpty()) {
-        const QByteArray lines[] = {
-            "いつもご利用いただき誠にありがとうございます。本日のお知らせをお届けします。\r\n",
-            "新商品のご案内 2024年版 カタログ No.12 を公開しました（詳細は下記）。\r\n",
-            "https://example.jp/news/2024/05/12/index.html\r\n",
-            "■ 会員様限定セール：全品２０％オフ、送料無料キャンペーン実施中！\r\n",
-            "\r\n",
-        };
-        for (int i = 0; b.size() < kBodySize; ++i)
-            b += convert(kBodyCharsets[index].iconvName, "UTF-8", lines[i % 5]);
-        b = b.left(b.lastIndexOf("\r\n", kBodySize - 2) + 2);
-    }
+    if (b.isEmpty())
+        b = newsletterBody(kBodyCharsets[index].iconvName, kBodySize);
     return b;
 }
 
