@@ -3,7 +3,6 @@
 #include "platform/tls_certificate.h"
 
 #include <QEventLoop>
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
 
@@ -15,15 +14,11 @@ class Probe : public QObject {
 public:
     Probe(const QString &host, qint16 tls, const QList<QSslCertificate> &authorities) : m_host(host), m_tls(tls)
     {
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        if (!authorities.isEmpty())
-            config.setCaCertificates(authorities);
-        config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        m_socket.setSslConfiguration(config);
+        m_socket.setSslConfiguration(platform::verifyingConfiguration(authorities));
         m_socket.setPeerVerifyName(host);
         connect(&m_socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
-            for (const QSslError &error : errors)
-                if (const QString text = platform::certificateProblemText(error); !result.problems.contains(text))
+            for (const QString &text : platform::certificateProblemTexts(errors))
+                if (!result.problems.contains(text))
                     result.problems.append(text);
             finish();
         });

@@ -1,8 +1,18 @@
 #include "platform/tls_certificate.h"
 
 #include <QCryptographicHash>
+#include <QSslSocket>
 
 namespace platform {
+
+QSslConfiguration verifyingConfiguration(const QList<QSslCertificate> &authorities)
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    if (!authorities.isEmpty())
+        config.setCaCertificates(authorities);
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return config;
+}
 
 QString certificatePin(const QSslCertificate &certificate)
 {
@@ -40,6 +50,15 @@ QString certificateProblemText(const QSslError &error)
     default:
         return error.errorString();
     }
+}
+
+QStringList certificateProblemTexts(const QList<QSslError> &errors)
+{
+    QStringList texts;
+    for (const QSslError &error : errors)
+        if (const QString text = certificateProblemText(error); !texts.contains(text))
+            texts.append(text);
+    return texts;
 }
 
 } // namespace platform

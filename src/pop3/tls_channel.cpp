@@ -4,7 +4,6 @@
 #include "pop3/sock_err_text.h"
 
 #include <QSslCipher>
-#include <QSslConfiguration>
 
 #include <cerrno>
 #include <unistd.h>
@@ -39,11 +38,7 @@ TlsChannel::TlsChannel(int descriptor, const TlsPeer &peer, const QList<QSslCert
     : QObject(parent)
     , m_peer(peer)
 {
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    if (!authorities.isEmpty())
-        config.setCaCertificates(authorities);
-    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    m_ssl.setSslConfiguration(config);
+    m_ssl.setSslConfiguration(platform::verifyingConfiguration(authorities));
     m_ssl.setReadBufferSize(kReadAhead);
     m_ssl.setPeerVerifyName(peer.hostName);
     connect(&m_ssl, &QSslSocket::sslErrors, this, &TlsChannel::onSslErrors);
@@ -86,10 +81,7 @@ void TlsChannel::onSslErrors(const QList<QSslError> &errors)
         m_ssl.ignoreSslErrors(errors);
         return;
     }
-    QStringList reasons;
-    for (const QSslError &error : errors)
-        if (const QString text = platform::certificateProblemText(error); !reasons.contains(text))
-            reasons.append(text);
+    QStringList reasons = platform::certificateProblemTexts(errors);
     if (!m_peer.pin.isEmpty())
         reasons.prepend(QStringLiteral("確認済みの証明書と違う証明書だぜ"));
     // Not ignored: the handshake fails and nothing is sent over it.
