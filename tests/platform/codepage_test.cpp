@@ -6,6 +6,20 @@
 
 using namespace platform;
 
+namespace {
+
+// `bytes` through the stream decoder in two receives, cut at `cut`.
+QString decodedInTwo(const QByteArray &bytes, qsizetype cut)
+{
+    AnsiStreamDecoder decoder;
+    QString out = decoder.decode(bytes.left(cut));
+    out += decoder.decode(bytes.mid(cut));
+    out += decoder.flush();
+    return out;
+}
+
+} // namespace
+
 TEST(CodePage, ConvertsJapaneseBothWays)
 {
     const QString text = QStringLiteral("ポムク LAN テスト ｱｶｳﾝﾄ 漢字");
@@ -92,13 +106,8 @@ TEST(CodePage, StreamDecoderStaysInStepAfterInvalidPairs)
     };
     for (const QByteArray &bytes : samples) {
         const QString whole = fromAnsi(bytes);
-        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
-            AnsiStreamDecoder decoder;
-            QString out = decoder.decode(bytes.left(cut));
-            out += decoder.decode(bytes.mid(cut));
-            out += decoder.flush();
-            EXPECT_EQ(out, whole) << bytes.toHex().constData() << " cut at " << cut;
-        }
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut)
+            EXPECT_EQ(decodedInTwo(bytes, cut), whole) << bytes.toHex().constData() << " cut at " << cut;
         AnsiStreamDecoder decoder;
         QString out;
         for (char b : bytes)
@@ -120,12 +129,7 @@ TEST(CodePage, StreamDecoderMatchesWholeDecodingOnRandomBytes)
         for (int i = 0; i < 24; ++i)
             bytes.append(char(byte(random)));
         const QString whole = fromAnsi(bytes);
-        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
-            AnsiStreamDecoder decoder;
-            QString out = decoder.decode(bytes.left(cut));
-            out += decoder.decode(bytes.mid(cut));
-            out += decoder.flush();
-            ASSERT_EQ(out, whole) << bytes.toHex().constData() << " cut at " << cut;
-        }
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut)
+            ASSERT_EQ(decodedInTwo(bytes, cut), whole) << bytes.toHex().constData() << " cut at " << cut;
     }
 }
