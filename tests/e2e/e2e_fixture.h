@@ -6,6 +6,13 @@
 #include "dovecot_server.h"
 #include "temp_user_dirs.h"
 
+#include "mailform/engine_link.h"
+#include "mailform/mailform.h"
+#include "mascot/desktop_mascot.h"
+#include "platform/dialogs.h"
+#include "platform/process_launcher.h"
+#include "platform/sound.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,4 +34,21 @@ protected:
     QByteArray junkLogBytes() const;
 
     testsupport::DovecotServer dovecot;
+};
+
+// The program's own parts wired as pomku wires them, with recording stand-ins for the user's
+// answers, the sound and the programs it starts.
+struct WiredPomku {
+    WiredPomku()
+    {
+        engine.setMascot(mascot);
+        form.attach(engine, mascot);
+    }
+
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingSound sound;
+    platform::RecordingProcessLauncher launcher;
+    mailform::MailForm form{mailform::Services{dialogs, sound, launcher}};
+    mailform::EngineLink engine{form, dialogs};
+    mascot::DesktopMascot mascot{form, engine, dialogs, sound};
 };

@@ -3,14 +3,8 @@
 
 #include "e2e_fixture.h"
 
-#include "mailform/engine_link.h"
-#include "mailform/mailform.h"
-#include "mascot/desktop_mascot.h"
 #include "platform/codepage.h"
-#include "platform/dialogs.h"
-#include "platform/process_launcher.h"
 #include "platform/single_instance.h"
-#include "platform/sound.h"
 #include "pump.h"
 #include "settings/settings_store.h"
 
@@ -59,22 +53,15 @@ QString screenshotPath(const QString &name)
 // The program's own parts wired as pomku wires them, looked at from inside.
 TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
 {
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingSound sound;
-    platform::RecordingProcessLauncher launcher;
-    mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
-    mailform::EngineLink engine(form, dialogs);
-    mascot::DesktopMascot mascot(form, engine, dialogs, sound);
-    engine.setMascot(mascot);
-    form.attach(engine, mascot);
+    WiredPomku pomku;
     // Close to the counter's top: the three removed messages hold it at 99999.
     settings::writeSetting(QStringLiteral("Pomkucnt"), QStringLiteral("99998"));
     platform::SingleInstance instance(QStringLiteral("pomku"));
-    ASSERT_TRUE(form.startUp(instance));
+    ASSERT_TRUE(pomku.form.startUp(instance));
 
     // The first check lists all five with their "N" mark, decoded.
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return form.lvwMailBox()->rowCountWithHeader() == 6; }, 20000));
-    const mailform::MailGrid *grid = form.lvwMailBox();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return pomku.form.lvwMailBox()->rowCountWithHeader() == 6; }, 20000));
+    const mailform::MailGrid *grid = pomku.form.lvwMailBox();
     EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
     EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("会議の資料について"));
     EXPECT_EQ(grid->cellText(4, 3), QStringLiteral("広告センター <ad@spam.example>"));
@@ -82,45 +69,47 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     EXPECT_TRUE(grid->hasCellPicture(5, 2)) << "the multipart message shows the clip";
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(grid->cellText(r, 0), QStringLiteral("N")) << r;
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
-    form.grab().save(screenshotPath(QStringLiteral("list_first_check.png")));
+    EXPECT_EQ(pomku.form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
+    pomku.form.grab().save(screenshotPath(QStringLiteral("list_first_check.png")));
 
     // After the arrival the alchemy removes the junk and the re-check lists what is left,
     // without "N". The defaults neither pop the list up nor play a sound.
     ASSERT_TRUE(testsupport::pumpUntil(
-        [&] { return form.windowTitle() == QStringLiteral("2通のメールが届いてるぜ!") && serverCount() == 2; }, 40000))
-        << form.windowTitle().toStdString();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(sound.calls.isEmpty());
+        [&] { return pomku.form.windowTitle() == QStringLiteral("2通のメールが届いてるぜ!") && serverCount() == 2; }, 40000))
+        << pomku.form.windowTitle().toStdString();
+    EXPECT_FALSE(pomku.form.isVisible());
+    EXPECT_TRUE(pomku.sound.calls.isEmpty());
     ASSERT_EQ(grid->rowCountWithHeader(), 3);
     EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
     EXPECT_EQ(grid->cellText(2, 3), QStringLiteral("Hanako Sato <hanako@example.jp>"));
     EXPECT_EQ(grid->cellText(2, 4), QStringLiteral("明日のランチ"));
     EXPECT_EQ(grid->cellText(1, 0) + grid->cellText(2, 0), QString());
-    EXPECT_EQ(engine.junkCounter(), 99999);
+    EXPECT_EQ(pomku.engine.junkCounter(), 99999);
     expectOneJunkRun(junkLogBytes());
-    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.value(0).text.toStdString();
+    EXPECT_TRUE(pomku.dialogs.shown.isEmpty()) << pomku.dialogs.shown.value(0).text.toStdString();
 
     // Fetch and read the first message.
-    form.lvwMailBox()->setCurrentDesignRow(1);
-    form.lvwMailBoxClick();
+    pomku.form.lvwMailBox()->setCurrentDesignRow(1);
+    pomku.form.lvwMailBoxClick();
     EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("○"));
-    form.grab().save(screenshotPath(QStringLiteral("list_marked.png")));
-    form.RetrBt()->click();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !engine.mailTable().entry(1, 1).bodyText.isEmpty() && form.lvwMailBox()->isEnabled(); }, 20000));
+    pomku.form.grab().save(screenshotPath(QStringLiteral("list_marked.png")));
+    pomku.form.RetrBt()->click();
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] { return !pomku.engine.mailTable().entry(1, 1).bodyText.isEmpty() && pomku.form.lvwMailBox()->isEnabled(); },
+        20000));
     EXPECT_TRUE(grid->isBold(1, 3));
-    form.lvwMailBoxClick(); // the double click's first click
-    form.lvwMailBoxDblClick();
-    ASSERT_NE(form.viewform(), nullptr);
-    EXPECT_TRUE(form.viewform()->text().startsWith(
+    pomku.form.lvwMailBoxClick(); // the double click's first click
+    pomku.form.lvwMailBoxDblClick();
+    ASSERT_NE(pomku.form.viewform(), nullptr);
+    EXPECT_TRUE(pomku.form.viewform()->text().startsWith(
         QStringLiteral("Subject: 会議の資料について\n   From: 山田 太郎 <yamada@example.jp>\n\n")));
-    EXPECT_TRUE(form.viewform()->text().contains(QStringLiteral("明日の会議の資料を送ります。")));
-    form.grab().save(screenshotPath(QStringLiteral("list_after_alchemy.png")));
-    form.viewform()->grab().save(screenshotPath(QStringLiteral("viewer.png")));
+    EXPECT_TRUE(pomku.form.viewform()->text().contains(QStringLiteral("明日の会議の資料を送ります。")));
+    pomku.form.grab().save(screenshotPath(QStringLiteral("list_after_alchemy.png")));
+    pomku.form.viewform()->grab().save(screenshotPath(QStringLiteral("viewer.png")));
 
-    dialogs.answers = {platform::MsgResult::Yes};
-    QTimer::singleShot(0, [&] { engine.settleTimer().fire(); });
-    ASSERT_TRUE(form.Endfun());
+    pomku.dialogs.answers = {platform::MsgResult::Yes};
+    QTimer::singleShot(0, [&] { pomku.engine.settleTimer().fire(); });
+    ASSERT_TRUE(pomku.form.Endfun());
     EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QStringLiteral("99999"));
     EXPECT_EQ(serverCount(), 2);
 }

@@ -4,14 +4,8 @@
 
 #include "e2e_fixture.h"
 
-#include "mailform/engine_link.h"
-#include "mailform/mailform.h"
-#include "mascot/desktop_mascot.h"
 #include "platform/codepage.h"
-#include "platform/dialogs.h"
-#include "platform/process_launcher.h"
 #include "platform/single_instance.h"
-#include "platform/sound.h"
 #include "pump.h"
 
 #include <QTimer>
@@ -37,19 +31,12 @@ const QString kJunkBlock = QStringLiteral("[自宅]\r\n"
 
 TEST_F(TodaysMailTest, JapaneseMailStaysEnglishJunkIsLoggedAndRemoved)
 {
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingSound sound;
-    platform::RecordingProcessLauncher launcher;
-    mailform::MailForm form(mailform::Services{dialogs, sound, launcher});
-    mailform::EngineLink engine(form, dialogs);
-    mascot::DesktopMascot mascot(form, engine, dialogs, sound);
-    engine.setMascot(mascot);
-    form.attach(engine, mascot);
+    WiredPomku pomku;
     platform::SingleInstance instance(QStringLiteral("pomku"));
-    ASSERT_TRUE(form.startUp(instance));
+    ASSERT_TRUE(pomku.form.startUp(instance));
 
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return form.lvwMailBox()->rowCountWithHeader() == 7; }, 20000));
-    const mailform::MailGrid *grid = form.lvwMailBox();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return pomku.form.lvwMailBox()->rowCountWithHeader() == 7; }, 20000));
+    const mailform::MailGrid *grid = pomku.form.lvwMailBox();
     EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("田中 一郎 <tanaka@example.jp>"));
     EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("来週の打ち合わせ"));
     EXPECT_EQ(grid->cellText(3, 4), QStringLiteral("請求書の件"));
@@ -59,7 +46,7 @@ TEST_F(TodaysMailTest, JapaneseMailStaysEnglishJunkIsLoggedAndRemoved)
     // The alchemy after the arrival removes the two English messages only.
     ASSERT_TRUE(testsupport::pumpUntil(
         [&] { return grid->rowCountWithHeader() == 5 && serverCount() == 4; }, 40000))
-        << form.windowTitle().toStdString();
+        << pomku.form.windowTitle().toStdString();
     QStringList subjects;
     for (int r = 1; r <= 4; ++r)
         subjects << grid->cellText(r, 4);
@@ -75,29 +62,30 @@ TEST_F(TodaysMailTest, JapaneseMailStaysEnglishJunkIsLoggedAndRemoved)
 
     // The base64 UTF-8 body and the quoted-printable Shift_JIS body read as text.
     for (int row : {1, 3}) {
-        form.lvwMailBox()->setCurrentDesignRow(row);
-        form.lvwMailBoxClick();
+        pomku.form.lvwMailBox()->setCurrentDesignRow(row);
+        pomku.form.lvwMailBoxClick();
     }
-    form.RetrBt()->click();
+    pomku.form.RetrBt()->click();
     ASSERT_TRUE(testsupport::pumpUntil([&] {
-        return !engine.mailTable().entry(1, 1).bodyText.isEmpty() && !engine.mailTable().entry(3, 1).bodyText.isEmpty() &&
-               form.lvwMailBox()->isEnabled();
+        const pop3::MailTable &table = pomku.engine.mailTable();
+        return !table.entry(1, 1).bodyText.isEmpty() && !table.entry(3, 1).bodyText.isEmpty() &&
+               pomku.form.lvwMailBox()->isEnabled();
     }, 20000));
-    EXPECT_EQ(engine.mailTable().entry(1, 1).bodyText, QStringLiteral("来週の打ち合わせは水曜日です。\n"));
-    EXPECT_TRUE(engine.mailTable().entry(3, 1).bodyText.startsWith(QStringLiteral("ご注文を承りました。")));
-    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.value(0).text.toStdString();
+    EXPECT_EQ(pomku.engine.mailTable().entry(1, 1).bodyText, QStringLiteral("来週の打ち合わせは水曜日です。\n"));
+    EXPECT_TRUE(pomku.engine.mailTable().entry(3, 1).bodyText.startsWith(QStringLiteral("ご注文を承りました。")));
+    EXPECT_TRUE(pomku.dialogs.shown.isEmpty()) << pomku.dialogs.shown.value(0).text.toStdString();
 
     // The viewer shows the Shift_JIS message (the current row) as text.
-    form.lvwMailBoxClick(); // the double click's first click
-    form.lvwMailBoxDblClick();
-    ASSERT_NE(form.viewform(), nullptr);
-    EXPECT_TRUE(form.viewform()->text().startsWith(
+    pomku.form.lvwMailBoxClick(); // the double click's first click
+    pomku.form.lvwMailBoxDblClick();
+    ASSERT_NE(pomku.form.viewform(), nullptr);
+    EXPECT_TRUE(pomku.form.viewform()->text().startsWith(
         QStringLiteral("Subject: ご注文ありがとうございます\n   From: shop@example.com\n\nご注文を承りました。")))
-        << form.viewform()->text().toStdString();
-    form.viewform()->grab().save(QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) +
+        << pomku.form.viewform()->text().toStdString();
+    pomku.form.viewform()->grab().save(QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) +
                                  QStringLiteral("/tests/e2e/viewer_todays_mail.png"));
 
-    dialogs.answers = {platform::MsgResult::Yes};
-    QTimer::singleShot(0, [&] { engine.settleTimer().fire(); });
-    ASSERT_TRUE(form.Endfun());
+    pomku.dialogs.answers = {platform::MsgResult::Yes};
+    QTimer::singleShot(0, [&] { pomku.engine.settleTimer().fire(); });
+    ASSERT_TRUE(pomku.form.Endfun());
 }
