@@ -155,7 +155,11 @@ TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
     second.start(binary, {});
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !windowWithTitle(QStringLiteral("^ポムク LAN$")).isEmpty(); }, 20000));
     const QString box = windowWithTitle(QStringLiteral("^ポムク LAN$"));
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    // Return through the server's own keyboard, pressed and released there: sent to a window
+    // ("key --window"), the release can find the box already gone, and the key then stays
+    // down for whatever window comes next.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box,
+                                                  QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(pomku.state(), QProcess::Running);
