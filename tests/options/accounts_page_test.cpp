@@ -29,10 +29,7 @@ protected:
     // The "user" of the next editor: fills it in and presses a button; records what it saw.
     void nextEditor(std::function<void(AccountEditor &)> user)
     {
-        m_window->accounts->runEditor = [user](AccountEditor &editor) {
-            user(editor);
-            return editor.result();
-        };
+        runNextEditor(*m_window, std::move(user));
     }
     void open()
     {

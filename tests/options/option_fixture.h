@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
 #include <memory>
 
 // Where a control of the layout is: its place in twips, plus how far the window moved it to
@@ -59,6 +60,14 @@ protected:
     {
         auto window = std::make_unique<options::OptionWindow>(services);
         return window;
+    }
+    // The "user" of `window`'s next account editor: fills it in and presses a button.
+    static void runNextEditor(options::OptionWindow &window, std::function<void(options::AccountEditor &)> user)
+    {
+        window.accounts->runEditor = [user](options::AccountEditor &editor) {
+            user(editor);
+            return editor.result();
+        };
     }
 
     platform::ScriptedDialogs dialogs;

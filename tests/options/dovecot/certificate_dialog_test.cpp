@@ -74,10 +74,7 @@ protected:
     void openWith(std::function<void(AccountEditor &)> user)
     {
         m_window = openWindow();
-        m_window->accounts->runEditor = [user](AccountEditor &editor) {
-            user(editor);
-            return editor.result();
-        };
+        runNextEditor(*m_window, std::move(user));
     }
 
     std::unique_ptr<OptionWindow> m_window;
