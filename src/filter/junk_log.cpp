@@ -23,8 +23,8 @@ bool durable(QFile &file)
 
 } // namespace
 
-JunkLogFile::JunkLogFile(QString path, std::function<QString(int account)> accountName, QDateTime runStart)
-    : m_path(std::move(path)), m_accountName(std::move(accountName)), m_runStart(std::move(runStart))
+JunkLogFile::JunkLogFile(QString path, QDateTime runStart)
+    : m_path(std::move(path)), m_runStart(std::move(runStart))
 {
 }
 
@@ -32,23 +32,24 @@ std::unique_ptr<JunkLogFile> JunkLogFile::forAlchemyRun()
 {
     settings::dataFolderPath(); // creates the folder on first use
     return std::make_unique<JunkLogFile>(
-        settings::dataFilePath(settings::kJunkLogFileName),
-        [](int account) { return settings::loadadata(account).Aname; }, QDateTime::currentDateTime());
+        settings::dataFilePath(settings::kJunkLogFileName), QDateTime::currentDateTime());
 }
 
-bool JunkLogFile::record(int account, const QList<pop3::DeletedMessage> &messages)
+bool JunkLogFile::record(const settings::AccountIdentity &, const QString &accountName,
+                         const QList<pop3::DeletedMessage> &messages)
 {
     m_pending = messages;
-    return writeBlock(account, messages);
+    m_accountName = accountName;
+    return writeBlock(accountName, messages);
 }
 
-bool JunkLogFile::writeBlock(int account, const QList<pop3::DeletedMessage> &messages)
+bool JunkLogFile::writeBlock(const QString &accountName, const QList<pop3::DeletedMessage> &messages)
 {
     QString block;
     if (!m_dateLineWritten)
         block = m_runStart.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QLatin1Char(' ')
                 + QString(45, QLatin1Char('-')) + kCrLf;
-    block += QLatin1Char('[') + m_accountName(account) + QLatin1Char(']') + kCrLf;
+    block += QLatin1Char('[') + accountName + QLatin1Char(']') + kCrLf;
     for (const pop3::DeletedMessage &m : messages)
         block += QStringLiteral("From:") + m.fromText + kCrLf + QStringLiteral("Subject:") + m.subjectText + kCrLf + kCrLf;
 
@@ -67,7 +68,7 @@ bool JunkLogFile::writeBlock(int account, const QList<pop3::DeletedMessage> &mes
     return false;
 }
 
-bool JunkLogFile::confirm(int account, const QList<bool> &deleted)
+bool JunkLogFile::confirm(const settings::AccountIdentity &, const QList<bool> &deleted)
 {
     if (m_sizeBefore < 0)
         return false;
@@ -85,18 +86,24 @@ bool JunkLogFile::confirm(int account, const QList<bool> &deleted)
     m_sizeBefore = -1;
     if (kept.isEmpty())
         return true;
-    if (!writeBlock(account, kept))
+    if (!writeBlock(m_accountName, kept))
         return false;
     m_dateLineWritten = true;
     m_sizeBefore = -1;
     return true;
 }
 
-void JunkLogFile::withdraw(int)
+void JunkLogFile::withdraw(const settings::AccountIdentity &)
 {
     if (m_sizeBefore >= 0)
         cutBack();
     m_sizeBefore = -1;
+}
+
+int JunkLogFile::settle(const settings::AccountIdentity &, const std::optional<QSet<QByteArray>> &)
+{
+    // Transitional: this log keeps no journal across sessions yet, so nothing is pending.
+    return 0;
 }
 
 bool JunkLogFile::cutBack()

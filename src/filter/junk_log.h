@@ -17,22 +17,24 @@ namespace filter {
 // block is its name in brackets, then "From:", "Subject:" and an empty line per message.
 class JunkLogFile : public pop3::DeletionLog {
 public:
-    JunkLogFile(QString path, std::function<QString(int account)> accountName, QDateTime runStart);
-    // The junk log in the data folder, named accounts as stored, the run starting now.
+    JunkLogFile(QString path, QDateTime runStart);
+    // The junk log in the data folder, the run starting now.
     static std::unique_ptr<JunkLogFile> forAlchemyRun();
 
-    bool record(int account, const QList<pop3::DeletedMessage> &messages) override;
-    bool confirm(int account, const QList<bool> &deleted) override;
-    void withdraw(int account) override;
+    bool record(const settings::AccountIdentity &id, const QString &accountName,
+                const QList<pop3::DeletedMessage> &messages) override;
+    bool confirm(const settings::AccountIdentity &id, const QList<bool> &deleted) override;
+    void withdraw(const settings::AccountIdentity &id) override;
+    int settle(const settings::AccountIdentity &id, const std::optional<QSet<QByteArray>> &idsOnServer) override;
 
 private:
     // Appends the block of these messages and makes it durable; the file is cut back to its
     // size before on failure.
-    bool writeBlock(int account, const QList<pop3::DeletedMessage> &messages);
+    bool writeBlock(const QString &accountName, const QList<pop3::DeletedMessage> &messages);
     bool cutBack();
 
     QString m_path;
-    std::function<QString(int)> m_accountName;
+    QString m_accountName; // the pending block's account
     QDateTime m_runStart;
     bool m_dateLineWritten = false;       // a block of this run is in the file for good
     qint64 m_sizeBefore = -1;             // the file's size before the pending block

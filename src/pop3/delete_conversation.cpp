@@ -79,10 +79,10 @@ void DeleteConversation::act()
         QList<DeletedMessage> messages;
         for (const Target &t : m_targets) {
             const MailEntry &entry = e.mailTable.entry(t.row, e.curAcct);
-            messages.append(DeletedMessage{entry.fromText, entry.subjectText});
+            messages.append(DeletedMessage{entry.fromText, entry.subjectText, entry.uid});
         }
         // No message leaves the server unless its entry is safely in the log first.
-        if (!log->record(e.curAcct, messages)) {
+        if (!log->record(settings::AccountIdentity::of(e.account), e.account.Aname, messages)) {
             m_targets.clear();
             quit();
             e.tellUser(QStringLiteral("ゴミメールの記録が書けなかったので削除をやめたぜ"));
@@ -137,7 +137,7 @@ void DeleteConversation::quitReply(const Reply &reply)
 {
     const qsizetype deleted = reply.ok ? m_deleted.count(true) : 0;
     if (reply.ok) {
-        if (m_recorded && !e.deletionLog()->confirm(e.curAcct, m_deleted))
+        if (m_recorded && !e.deletionLog()->confirm(settings::AccountIdentity::of(e.account), m_deleted))
             e.tellUser(QStringLiteral("ゴミメールの記録を直せなかったぜ。消えていないメールも書いてあるかもしれないぜ"));
     } else {
         // "-ERR" to QUIT: some deletions may have been made, which ones is not said. The
@@ -161,7 +161,7 @@ void DeleteConversation::abandoned()
     // After QUIT without its answer the outcome is unknown: the entries stay, as a deleted
     // message must never go unlogged; nothing is counted.
     if (m_recorded && m_deleting)
-        e.deletionLog()->withdraw(e.curAcct);
+        e.deletionLog()->withdraw(settings::AccountIdentity::of(e.account));
     m_recorded = false;
     m_deleting = false;
 }

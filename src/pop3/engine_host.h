@@ -6,6 +6,14 @@
 
 namespace pop3 {
 
+// Why a check of an account failed, as the user is told it.
+enum class CheckFailure {
+    WrongPassword, // the server refused the user name or password
+    ServerRefused, // the server answered "-ERR" otherwise (in use, closed, ...)
+    NoConnection,  // no connection, a reset, silence past the time-up
+    Certificate,   // the server's certificate did not verify
+};
+
 class EngineHost {
 public:
     virtual ~EngineHost() = default;
@@ -39,6 +47,16 @@ public:
     virtual void returnMascotToBase() = 0;
     // The time-up: unload wdform, mascotState = 1, animStep = 1, ActTimer 100 ms started.
     virtual void mascotAfterTimeup() = 0;
+
+    // A check of account `account` (from 1) failed: the list's caption and the mascot's
+    // balloon name the account and the reason, whatever "Option3value" says, without a box.
+    // `detail` is the server's or the system's own text, if any.
+    virtual void checkFailed(int account, CheckFailure kind, const QString &detail)
+    {
+        (void)account, (void)kind, (void)detail;
+    }
+    // A check of account `account` went through: what checkFailed said of it is cleared.
+    virtual void checkSucceeded(int account) { (void)account; }
 };
 
 } // namespace pop3
