@@ -1,5 +1,7 @@
 #include "decode/charset_text.h"
 
+#include "decode/carrier_emoji.h"
+#include "decode/raw_japanese.h"
 #include "decode/text_in_pieces.h"
 #include "platform/codepage.h"
 
@@ -50,7 +52,18 @@ std::string converterName(QByteArrayView charset)
     for (const Alias &a : kAliases)
         if (name == a.label)
             return a.converter;
+    // The carriers' Shift_JIS ("X-SJIS-DOCOMO", "X-KDDI-SHIFT_JIS-2007", ...) is code page
+    // 932 with the carrier's emoji in it.
+    const bool shiftJis = name.find("SJIS") != std::string::npos || name.find("SHIFT_JIS") != std::string::npos ||
+                          name.find("SHIFT-JIS") != std::string::npos;
+    if (shiftJis && carrierOfLabel(charset) != Carrier::Unnamed)
+        return "CP932";
     return name;
+}
+
+bool readsAsCp932(QByteArrayView charset)
+{
+    return converterName(charset) == "CP932";
 }
 
 // Charset labels are compared for every word, so the lengths are compared first.
@@ -216,6 +229,61 @@ private:
     bool m_owned = false;
 };
 
+// Code page 932 bytes of a label that names SoftBank: its emoji 0xFBxx, which code page 932
+// reads as IBM kanji, are taken out before the rest goes to the converter. The pieces between
+// them end and start at whole characters, so each converts as it would within the whole.
+std::optional<QString> softBankToText(iconv_t cd, QByteArrayView bytes)
+{
+    QString out;
+    qsizetype from = 0;
+    const auto flushTo = [&](qsizetype to) {
+        if (to <= from)
+            return true;
+        auto piece = convert(cd, bytes.sliced(from, to - from));
+        if (!piece)
+            return false;
+        out += *piece;
+        return true;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (!platform::isCp932LeadByte(b) || i + 1 >= bytes.size())
+            continue;
+        const int code = b * 256 + static_cast<unsigned char>(bytes[i + 1]);
+        const QStringView emoji = b == 0xFB ? carrierEmoji(code, Carrier::SoftBank) : QStringView();
+        if (!emoji.isEmpty()) {
+            if (!flushTo(i))
+                return std::nullopt;
+            out += emoji;
+            from = i + 2;
+        }
+        ++i;
+    }
+    if (!flushTo(bytes.size()))
+        return std::nullopt;
+    return out;
+}
+
+// `bytes` through the converter of `charset`; code page 932 with the carriers' emoji.
+std::optional<QString> convertLabelled(iconv_t cd, QByteArrayView bytes, QByteArrayView charset, Carrier sender,
+                                       ConsumedBytes *input = nullptr)
+{
+    if (!readsAsCp932(charset))
+        return convert(cd, bytes, input);
+    const Carrier carrier = carrierOf(charset, sender);
+    std::optional<QString> text;
+    if (carrier == Carrier::SoftBank) {
+        text = softBankToText(cd, bytes);
+        if (input)
+            input->readAll();
+    } else {
+        text = convert(cd, bytes, input);
+    }
+    if (text)
+        replaceCarrierEmoji(*text, carrier);
+    return text;
+}
+
 std::optional<QString> utf8ToText(QByteArrayView bytes)
 {
     // Qt's own decoder replaces what is not UTF-8; only when a replacement character shows
@@ -248,47 +316,85 @@ bool isIso2022Jp(QByteArrayView charset)
            equalsUpper(charset, "ISO-2022-JP-MS");
 }
 
+JisRows jisRowsOf(QByteArrayView charset, Carrier sender)
+{
+    if (equalsUpper(charset, "ISO-2022-JP-MS"))
+        return JisRows::CodePage932;
+    return carrierOf(charset, sender) == Carrier::Au ? JisRows::AuEmoji : JisRows::CarrierEmoji;
+}
+
 bool isValidUtf8(QByteArrayView bytes)
 {
     return isAscii(bytes) || utf8ToText(bytes).has_value();
 }
 
-QString rawText(QByteArrayView bytes)
+RawReading rawReadingOf(QByteArrayView bytes)
+{
+    if (isValidUtf8(bytes))
+        return RawReading::Utf8;
+    return guessRawJapanese(bytes) == RawJapanese::EucJp ? RawReading::EucJp : RawReading::CodePage932;
+}
+
+QString cp932Text(QByteArrayView bytes, Carrier sender)
+{
+    QString text = platform::fromAnsi(bytes.toByteArray());
+    replaceCarrierEmoji(text, sender);
+    return text;
+}
+
+QString rawText(QByteArrayView bytes, RawReading reading, Carrier sender)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    if (auto text = utf8ToText(bytes))
-        return *text;
-    return platform::fromAnsi(bytes.toByteArray());
+    switch (reading) {
+    case RawReading::Utf8:
+        return QString::fromUtf8(bytes);
+    case RawReading::EucJp:
+        if (auto text = charsetToText(bytes, "EUC-JP"))
+            return *text;
+        break; // a code the converter does not know
+    case RawReading::CodePage932:
+        break;
+    }
+    return cp932Text(bytes, sender);
 }
 
-std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charset)
+QString rawText(QByteArrayView bytes, Carrier sender)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return rawText(bytes, rawReadingOf(bytes), sender);
+}
+
+std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charset, Carrier sender)
 {
     if (equalsUpper(charset, "UTF-8") || equalsUpper(charset, "UTF8"))
         return utf8ToText(bytes);
     // Mail labelled US-ASCII that still carries 8-bit bytes was written by a mailer that
     // knew no better: read it as any unlabelled text.
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
-        return rawText(bytes);
+        return rawText(bytes, sender);
     const ConverterFor converter(charset);
     if (!converter.isOpen())
         return std::nullopt;
-    return convert(converter.handle(), bytes);
+    return convertLabelled(converter.handle(), bytes, charset, sender);
 }
 
-std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset)
+std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset, Carrier sender)
 {
     const QByteArrayView all = bytes.view();
     if (equalsUpper(charset, "UTF-8") || equalsUpper(charset, "UTF8"))
         return isValidUtf8InPieces(bytes) ? std::optional(utf8InPieces(bytes)) : std::nullopt;
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
-        return rawTextInPieces(bytes);
+        return rawTextInPieces(bytes, sender);
     const ConverterFor converter(charset);
-    // Checked first: bytes the converter refuses are read again another way, so none may
-    // have gone back yet.
-    if (!converter.isOpen() || !convertible(converter.handle(), all))
+    if (!converter.isOpen())
         return std::nullopt;
-    return convert(converter.handle(), all, &bytes);
+    // Bytes that go back are checked first: those the converter refuses are read again
+    // another way, so none may have gone back yet.
+    if (bytes.givesBack() && !convertible(converter.handle(), all))
+        return std::nullopt;
+    return convertLabelled(converter.handle(), all, charset, sender, &bytes);
 }
 
 } // namespace decode
