@@ -274,7 +274,7 @@ std::optional<QString> convertLabelled(iconv_t cd, QByteArrayView bytes, QByteAr
     std::optional<QString> text;
     if (carrier == Carrier::SoftBank) {
         text = softBankToText(cd, bytes);
-        if (input)
+        if (input && text)
             input->readAll();
     } else {
         text = convert(cd, bytes, input);
