@@ -325,7 +325,45 @@ JisRows jisRowsOf(QByteArrayView charset, Carrier sender)
 
 bool isValidUtf8(QByteArrayView bytes)
 {
-    return isAscii(bytes) || utf8ToText(bytes).has_value();
+    // RFC 3629 byte by byte, without making the text: EUC-JP and code page 932 fail at their
+    // first 8-bit byte, so the guess that follows starts at once.
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int more;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            if (b == 0xE0)
+                low = 0xA0; // no overlong form
+            else if (b == 0xED)
+                high = 0x9F; // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F; // nothing beyond U+10FFFF
+        } else {
+            return false;
+        }
+        if (n - i <= more || p[i + 1] < low || p[i + 1] > high)
+            return false;
+        for (int k = 2; k <= more; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += more + 1;
+    }
+    return true;
 }
 
 RawReading rawReadingOf(QByteArrayView bytes)

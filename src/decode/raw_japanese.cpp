@@ -106,22 +106,28 @@ void RawJapaneseGuess::readCp932(unsigned char b)
 
 void RawJapaneseGuess::feed(QByteArrayView bytes)
 {
+    // Once one reading is out the answer is the other, whatever follows: the converter that
+    // reads the text checks the rest (and refused EUC-JP is read as code page 932).
     for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (m_euc.fits)
-            readEuc(b);
-        if (m_cp932.fits)
-            readCp932(b);
-        if (!m_euc.fits && !m_cp932.fits)
+        if (!m_euc.fits || !m_cp932.fits)
             return;
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80 && m_euc.state == kEucNone && m_cp932.state == 0)
+            continue;
+        readEuc(b);
+        readCp932(b);
     }
 }
 
 RawJapanese RawJapaneseGuess::result() const
 {
-    // A character cut off by the end does not fit either.
-    const bool euc = m_euc.fits && m_euc.state == kEucNone;
-    const bool cp932 = m_cp932.fits && m_cp932.state == 0;
+    if (!m_euc.fits)
+        return RawJapanese::CodePage932;
+    if (!m_cp932.fits)
+        return RawJapanese::EucJp;
+    // Both read to the end; a character cut off by the end does not fit.
+    const bool euc = m_euc.state == kEucNone;
+    const bool cp932 = m_cp932.state == 0;
     return euc && (!cp932 || m_euc.rarity < m_cp932.rarity) ? RawJapanese::EucJp : RawJapanese::CodePage932;
 }
 

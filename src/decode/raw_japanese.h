@@ -2,9 +2,10 @@
 // Raw 8-bit Japanese that names no charset and is not UTF-8 (old Japanese systems still send
 // headers so): EUC-JP or code page 932, by which one the bytes fit, as nkf guesses. Both
 // readings are followed byte by byte; one that meets a sequence its encoding does not have
-// is out, and of two that fit, the one with fewer rare characters wins (half-width katakana,
-// vendor and user-defined codes, JIS X 0212, unassigned rows). A tie goes to code page 932,
-// the system's own.
+// is out and the other is the answer (the converter then reads the rest, and EUC-JP that it
+// refuses is read as code page 932). Of two that fit to the end, the one with fewer rare
+// characters wins (half-width katakana, vendor and user-defined codes, JIS X 0212,
+// unassigned rows); a tie goes to code page 932, the system's own.
 
 #include <QByteArrayView>
 
