@@ -320,7 +320,17 @@ JisRows jisRowsOf(QByteArrayView charset, Carrier sender)
 {
     if (equalsUpper(charset, "ISO-2022-JP-MS"))
         return JisRows::CodePage932;
-    return carrierOf(charset, sender) == Carrier::Au ? JisRows::AuEmoji : JisRows::CarrierEmoji;
+    switch (carrierOf(charset, sender)) {
+    case Carrier::Au:
+        return JisRows::AuEmoji;
+    case Carrier::Docomo:
+    case Carrier::SoftBank:
+        // Unicode's table has no JIS codes of theirs: au's would name the wrong emoji.
+        return JisRows::CodePage932;
+    case Carrier::Unnamed:
+        break;
+    }
+    return JisRows::CarrierEmoji;
 }
 
 bool isValidUtf8(QByteArrayView bytes)

@@ -32,7 +32,9 @@ std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charse
 std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset,
                                              Carrier sender = Carrier::Unnamed);
 
-// ISO-2022-JP's rows beyond JIS X 0208 as the label has them (see jis_decode.h).
+// ISO-2022-JP's rows beyond JIS X 0208 as the label has them (see jis_decode.h): code page
+// 932's reading for Microsoft's variant and for docomo's and SoftBank's mail, au's emoji
+// throughout for au's, else CarrierEmoji.
 JisRows jisRowsOf(QByteArrayView charset, Carrier sender = Carrier::Unnamed);
 
 // How raw 8-bit text that names no charset is read: UTF-8 when it is valid UTF-8, else

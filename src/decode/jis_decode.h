@@ -23,7 +23,7 @@ enum class JisRows {
     CarrierEmoji,
     // Rows 0x75-0x7B as au's emoji (the sender is au's).
     AuEmoji,
-    // Always as code page 932 reads them ("ISO-2022-JP-MS").
+    // Always as code page 932 reads them ("ISO-2022-JP-MS"; docomo's and SoftBank's mail).
     CodePage932,
 };
 // Wherever au's table has no emoji for a pair, code page 932 reads it.

@@ -10,7 +10,9 @@ maps it, under the rule the checker documents:
 - ISO-2022-JP: au writes its emoji as JIS rows 0x75-0x7B. Rows 0x75-0x78 hold nothing else
   and are au's emoji; rows 0x79-0x7B are the NEC-selected IBM kanji of Microsoft's and the
   browsers' ISO-2022-JP unless the sender is au's or the same text holds an emoji of rows
-  0x75-0x78. The label ISO-2022-JP-MS always means the kanji."""
+  0x75-0x78. The label ISO-2022-JP-MS always means the kanji, and so does docomo's or
+  SoftBank's mail (Unicode's table has no JIS codes of theirs); a pair code page 932 leaves
+  unassigned shows as "?"."""
 
 import base64
 from email.header import Header
@@ -121,6 +123,8 @@ def raw_header_cases(emoji_sources):
         sender="山田太郎 <taro@example.jp>")
     add("raw EUC-JP half-width katakana", "Subject: " + latin1("ｾｰﾙのお知らせ".encode("euc_jp")), "ｾｰﾙのお知らせ")
     add("raw UTF-8", "Subject: " + latin1("日本語の件名です".encode("utf-8")), "日本語の件名です")
+    add("symbols Western text shares with the carriers are no Japanese",
+        "Subject: " + latin1("Sale™ ©2024 ‼".encode("utf-8")), "Sale™ ©2024 ‼")
     for text in ["お知らせ①", "ﾃｽﾄ 漢字", "髙橋さんへ"]:
         add(f"raw code page 932 {text}", "Subject: " + latin1(text.encode("cp932")), text)
     add("raw ISO-2022-JP", "Subject: " + latin1("テストです".encode("iso2022_jp")), "テストです")
@@ -173,8 +177,16 @@ def raw_header_cases(emoji_sources):
     add("rows 0x79-0x7B are kanji by default", "Subject: " + jis_run(kanji_pair), "坥")
     add("rows 0x79-0x7B are au's emoji from an au sender", "Subject: " + jis_run(kanji_pair), au[kanji_code],
         from_field="From: " + AU_SENDER, sender=AU_SENDER)
-    add("rows 0x79-0x7B are au's emoji beside an emoji of rows 0x75-0x78",
-        "Subject: " + jis_run(kanji_pair + au_jis(au_only)), au[kanji_code] + au[au_only])
+    add("rows 0x79-0x7B are au's emoji before an emoji of rows 0x75-0x78",
+        "Subject: " + jis_run(kanji_pair) + " " + jis_run(au_jis(au_only)), au[kanji_code] + " " + au[au_only])
+    add("rows 0x79-0x7B are au's emoji after an emoji of rows 0x75-0x78",
+        "Subject: " + jis_run(au_jis(au_only) + kanji_pair), au[au_only] + au[kanji_code])
+    add("Microsoft's NEC-selected kanji in a name stay kanji", "Subject: " + latin1("山﨑です".encode("cp932")),
+        "山﨑です")
+    add("the same kanji in ISO-2022-JP", "Subject: " + jis_run(sjis_to_jis(int.from_bytes("﨑".encode("cp932"), "big"))),
+        "﨑")
+    add("au's table is not applied to SoftBank's JIS rows", "Subject: " + jis_run(au_jis(au_only)), "?",
+        from_field="From: " + SOFTBANK_SENDER, sender=SOFTBANK_SENDER)
     add("ISO-2022-JP-MS keeps the kanji", "Subject: " + word("ISO-2022-JP-MS", jis_run(kanji_pair).encode("latin-1")),
         "坥", from_field="From: " + AU_SENDER, sender=AU_SENDER)
     return cases

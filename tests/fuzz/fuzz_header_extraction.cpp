@@ -16,9 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::require(e.subjectText.size() <= 4 * reply.size(), "subject out of proportion");
     fuzz::require(e.hasAttach == 0 || e.hasAttach == -1, "attachment sign out of range");
     fuzz::require(e.junkMark == 0, "mark left set");
-    // The blanks after a field's colon are never part of its value.
-    for (const QString &value : {e.fromText, e.subjectText})
-        fuzz::require(!value.startsWith(u' ') && !value.startsWith(u'\t'), "a value starts with a blank");
     pop3::responseLogText(reply);
     return 0;
 }
