@@ -312,8 +312,12 @@ bool isIso2022Jp(QByteArrayView charset)
 {
     // Microsoft's variant adds the NEC and IBM rows that code page 932 holds, so the JIS
     // route through code page 932 reads it whole; the converter does not know it.
-    return equalsUpper(charset, "ISO-2022-JP") || equalsUpper(charset, "CSISO2022JP") ||
-           equalsUpper(charset, "ISO-2022-JP-MS");
+    if (equalsUpper(charset, "ISO-2022-JP") || equalsUpper(charset, "CSISO2022JP") ||
+        equalsUpper(charset, "ISO-2022-JP-MS"))
+        return true;
+    // A carrier's name for it ("x-iso-2022-jp-kddi").
+    return QLatin1StringView(charset).contains(QLatin1StringView("ISO-2022-JP"), Qt::CaseInsensitive) &&
+           carrierOfLabel(charset) != Carrier::Unnamed;
 }
 
 JisRows jisRowsOf(QByteArrayView charset, Carrier sender)

@@ -16,7 +16,8 @@ namespace decode {
 
 // True for "ISO-2022-JP" (and its alias and Microsoft's variant) in any letter case: its
 // bytes are kept for the JIS step, so its text comes out exactly as the JIS decoder has
-// always made it. ISO-2022-JP-1, -2 and -3 go through the converter.
+// always made it. A carrier's name for it ("x-iso-2022-jp-kddi") counts too. ISO-2022-JP-1,
+// -2 and -3 go through the converter.
 bool isIso2022Jp(QByteArrayView charset);
 
 // `bytes` in `charset` (a MIME charset name in any letter case, with its usual aliases) as

@@ -187,6 +187,8 @@ def raw_header_cases(emoji_sources):
         "﨑")
     add("au's table is not applied to SoftBank's JIS rows", "Subject: " + jis_run(au_jis(au_only)), "?",
         from_field="From: " + SOFTBANK_SENDER, sender=SOFTBANK_SENDER)
+    add("a label that names au", "Subject: " + word("x-iso-2022-jp-kddi", jis_run(kanji_pair).encode("latin-1")),
+        au[kanji_code])
     add("ISO-2022-JP-MS keeps the kanji", "Subject: " + word("ISO-2022-JP-MS", jis_run(kanji_pair).encode("latin-1")),
         "坥", from_field="From: " + AU_SENDER, sender=AU_SENDER)
     return cases
