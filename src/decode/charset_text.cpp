@@ -61,11 +61,6 @@ std::string converterName(QByteArrayView charset)
     return name;
 }
 
-bool readsAsCp932(QByteArrayView charset)
-{
-    return converterName(charset) == "CP932";
-}
-
 // Charset labels are compared for every word, so the lengths are compared first.
 bool equalsUpper(QByteArrayView charset, QByteArrayView upper)
 {
@@ -97,10 +92,12 @@ public:
     {
         return label == QByteArrayView(m_recentLabel) ? m_recent : invalid();
     }
-    void remember(QByteArrayView label, iconv_t cd)
+    bool recentIsCp932() const { return m_recentCp932; }
+    void remember(QByteArrayView label, iconv_t cd, bool cp932)
     {
         m_recentLabel = label.toByteArray();
         m_recent = cd;
+        m_recentCp932 = cp932;
     }
 
     // The converter to UTF-16 for `name`; `owned` tells the caller to close it.
@@ -122,6 +119,7 @@ private:
     static constexpr size_t kLimit = 32;
     std::unordered_map<std::string, iconv_t> m_open;
     QByteArray m_recentLabel;
+    bool m_recentCp932 = false;
     iconv_t m_recent = invalid();
 };
 
@@ -204,14 +202,17 @@ public:
     {
         thread_local ConverterCache cache;
         m_cd = cache.recent(charset);
-        if (m_cd != ConverterCache::invalid())
+        if (m_cd != ConverterCache::invalid()) {
+            m_cp932 = cache.recentIsCp932();
             return;
+        }
         const std::string name = converterName(charset);
         if (name.empty())
             return;
+        m_cp932 = name == "CP932";
         m_cd = cache.get(name, m_owned);
         if (m_cd != ConverterCache::invalid() && !m_owned)
-            cache.remember(charset, m_cd);
+            cache.remember(charset, m_cd, m_cp932);
     }
     ~ConverterFor()
     {
@@ -223,10 +224,13 @@ public:
 
     bool isOpen() const { return m_cd != ConverterCache::invalid(); }
     iconv_t handle() const { return m_cd; }
+    // Code page 932, which brings the carriers' emoji.
+    bool isCp932() const { return m_cp932; }
 
 private:
     iconv_t m_cd = ConverterCache::invalid();
     bool m_owned = false;
+    bool m_cp932 = false;
 };
 
 // Code page 932 bytes of a label that names SoftBank: its emoji 0xFBxx, which code page 932
@@ -265,10 +269,11 @@ std::optional<QString> softBankToText(iconv_t cd, QByteArrayView bytes)
 }
 
 // `bytes` through the converter of `charset`; code page 932 with the carriers' emoji.
-std::optional<QString> convertLabelled(iconv_t cd, QByteArrayView bytes, QByteArrayView charset, Carrier sender,
-                                       ConsumedBytes *input = nullptr)
+std::optional<QString> convertLabelled(const ConverterFor &converter, QByteArrayView bytes, QByteArrayView charset,
+                                       Carrier sender, ConsumedBytes *input = nullptr)
 {
-    if (!readsAsCp932(charset))
+    const iconv_t cd = converter.handle();
+    if (!converter.isCp932())
         return convert(cd, bytes, input);
     const Carrier carrier = carrierOf(charset, sender);
     std::optional<QString> text;
@@ -429,7 +434,7 @@ std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charse
     const ConverterFor converter(charset);
     if (!converter.isOpen())
         return std::nullopt;
-    return convertLabelled(converter.handle(), bytes, charset, sender);
+    return convertLabelled(converter, bytes, charset, sender);
 }
 
 std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset, Carrier sender)
@@ -446,7 +451,7 @@ std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayVie
     // another way, so none may have gone back yet.
     if (bytes.givesBack() && !convertible(converter.handle(), all))
         return std::nullopt;
-    return convertLabelled(converter.handle(), all, charset, sender, &bytes);
+    return convertLabelled(converter, all, charset, sender, &bytes);
 }
 
 } // namespace decode
