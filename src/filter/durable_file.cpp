@@ -77,6 +77,8 @@ qint64 fileSize(const QString &path)
 std::optional<QByteArray> readAt(const QString &path, qint64 offset, qint64 length)
 {
     QFile file(path);
+    if (length <= 0)
+        return QByteArray();
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return std::nullopt;
     return file.read(length);

@@ -148,6 +148,14 @@ TEST_F(JunkLogTest, ConfirmMovesOnlyWhatTheServerDeleted)
                                               "[Home]\r\n") + entryText(4)));
 }
 
+TEST_F(JunkLogTest, FirstMoveCreatesTheLog)
+{
+    ASSERT_TRUE(QFile::remove(logPath()));
+    ASSERT_TRUE(log.record(kHome, QStringLiteral("Home"), junk({1})));
+    ASSERT_TRUE(log.confirm(kHome, {true}));
+    EXPECT_EQ(platform::fromAnsi(bytesOf(logPath())), kDateLine + QStringLiteral("[Home]\r\n") + entryText(1));
+}
+
 TEST_F(JunkLogTest, WithdrawnAndRefusedEntriesNeverReachTheLog)
 {
     ASSERT_TRUE(log.record(kHome, QStringLiteral("Home"), junk({1, 2})));
