@@ -23,6 +23,8 @@ struct RuleWarning {
     int lineNumber;    // 1-based, as the user counts the lines of the box
     QString condition; // the condition as typed
     RuleSlip slip;
+
+    bool operator==(const RuleWarning &) const = default;
 };
 
 // Every doubtful condition of the non-comment lines, in order.
