@@ -2,6 +2,7 @@
 
 #include "filter/rule_syntax.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace filter {
@@ -50,9 +51,15 @@ QList<RuleWarning> ruleWarnings(const QStringList &filterLines)
         const QString &line = filterLines[i];
         if (isCommentLine(line))
             continue;
-        for (const QStringView condition : QStringView(line).split(u',')) {
+        const QList<QStringView> conditions = QStringView(line).split(u',');
+        const bool namesAField = std::ranges::any_of(conditions, [](QStringView c) { return readCondition(c).has_value(); });
+        for (const QStringView condition : conditions) {
             if (const std::optional<RuleSlip> slip = slipOf(condition))
                 warnings.append({int(i + 1), condition.toString(), *slip});
+            // Words beside real conditions that name no field would leave the line to the
+            // others, wider than written ("Subject<JAP,[From]<JAP" would mark by the sender alone).
+            else if (namesAField && !readCondition(condition) && !condition.trimmed().isEmpty())
+                warnings.append({int(i + 1), condition.toString(), RuleSlip::NoField});
         }
     }
     return warnings;
@@ -72,6 +79,8 @@ QString ruleSlipText(RuleSlip slip)
         return QStringLiteral("キーワードが空白だけだぜ") + skipped;
     case RuleSlip::NotQuoted:
         return QStringLiteral("キーワードは''で括ってくれよな") + skipped;
+    case RuleSlip::NoField:
+        return QStringLiteral("[From]、[Subject]、[Attach]のどれも書いてない条件があるぜ") + skipped;
     case RuleSlip::NoOperator:
         return QStringLiteral("項目名のすぐ後ろに>か<が無いぜ") + skipped;
     }

@@ -17,6 +17,7 @@ enum class RuleSlip {
     BlankKeyword,       // "' '": a keyword of blanks only, absent from nearly every text
     NotQuoted,          // neither JAP nor a keyword in quotes: its first and last letters are dropped
     NoOperator,         // a field name without ">" or "<" right after it
+    NoField,            // words naming no field beside real conditions: they would be ignored
 };
 
 struct RuleWarning {

@@ -122,6 +122,7 @@ TEST(JunkRules, LinesTheEditorWarnsAboutMarkNothing)
         u"[From]>'shop',[Subject] >'x'"_s,   // no operator right after the field name
         u"[From]>'shop',[Attach]"_s,
         u"[Subject]>sale!"_s,                // not quoted: "ale"
+        u"Subject>'sale',[From]>'shop'"_s,   // a condition naming no field would be ignored
     };
     for (const QString &line : slips) {
         const JunkRules rules({u"#comment"_s, line}, {});

@@ -57,6 +57,9 @@ TEST(RuleWarnings, EachSlipIsNamed)
         {u"#[Subject]<JAP "_s, std::nullopt},
         {u""_s, std::nullopt},
         {u"plain words are no condition"_s, std::nullopt},
+        {u"Subject<JAP,[From]<JAP"_s, RuleSlip::NoField},
+        {u"[From]<JAP,[Subject]<JAP,"_s, std::nullopt},
+        {u"[From]<JAP, ,[Subject]<JAP"_s, std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(slipOfLine(c.line), c.slip) << c.line.toStdString();
