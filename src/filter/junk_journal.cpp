@@ -151,23 +151,24 @@ QList<JournalBlock> parseJournal(const QByteArray &bytes)
         if (!block)
             continue;
         if (line.startsWith(kFromPrefix)) {
-            block->entries.append(JournalEntry{line.mid(kFromPrefix.size()), {}, {}, JournalState::Pending});
+            block->entries.append(
+                JournalEntry{journalSafeText(line.mid(kFromPrefix.size())), {}, {}, JournalState::Pending});
             entry = &block->entries.last();
         } else if (entry && line.startsWith(kSubjectPrefix)) {
-            entry->subjectText = line.mid(kSubjectPrefix.size());
+            entry->subjectText = journalSafeText(line.mid(kSubjectPrefix.size()));
         } else if (entry && line.startsWith(kUidPrefix)) {
             entry->uid = QByteArray::fromPercentEncoding(line.mid(kUidPrefix.size()).toLatin1());
         } else if (entry && line.startsWith(kStatePrefix)) {
             entry->state = stateOf(line.mid(kStatePrefix.size()));
         } else if (!entry && line.startsWith(kServerPrefix)) {
-            block->identityKey = line.mid(kServerPrefix.size());
+            block->identityKey = journalSafeText(line.mid(kServerPrefix.size()));
         } else if (!entry && line.startsWith(kTokenPrefix)) {
-            block->token = line.mid(kTokenPrefix.size());
+            block->token = journalSafeText(line.mid(kTokenPrefix.size()));
         } else if (!entry && line.startsWith(kMovePrefix)) {
             block->move = moveOf(line.mid(kMovePrefix.size()));
         } else if (!entry && block->accountName.isNull() && line.size() >= 2 && line.startsWith(u'[')
                    && line.endsWith(u']')) {
-            block->accountName = line.mid(1, line.size() - 2);
+            block->accountName = journalSafeText(line.mid(1, line.size() - 2));
         }
     }
     return blocks;

@@ -38,6 +38,7 @@ struct JournalEntry {
     JournalState state = JournalState::Pending;
 
     bool movable() const { return state != JournalState::Pending; }
+    bool operator==(const JournalEntry &) const = default;
 };
 
 // Where a block's move into the log began: the log's size then, and whether the block
@@ -45,6 +46,7 @@ struct JournalEntry {
 struct LogMove {
     qint64 logOffset = 0;
     bool withDateLine = true;
+    bool operator==(const LogMove &) const = default;
 };
 
 // One session's entries: one account's part of one delete run.
@@ -57,6 +59,7 @@ struct JournalBlock {
     QList<JournalEntry> entries;
 
     bool hasMovable() const;
+    bool operator==(const JournalBlock &) const = default;
 };
 
 // Text as both files can hold it: no line break or other control character inside a line,
@@ -71,7 +74,8 @@ QString dateLineText(const QDateTime &runStart);
 
 QByteArray serializeJournal(const QList<JournalBlock> &blocks);
 // Lines the reader does not know are skipped; an entry with no readable state stays pending,
-// so nothing of the file can make an entry count as deleted.
+// so nothing of the file can make an entry count as deleted. Texts come back as
+// journalSafeText makes them, whatever a hand edit put there.
 QList<JournalBlock> parseJournal(const QByteArray &bytes);
 
 } // namespace filter
