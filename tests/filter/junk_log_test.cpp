@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -287,6 +288,45 @@ TEST_F(InterruptedMoveTest, LogEditedByTheUserMeanwhileGetsTheBlockAtItsEnd)
     writeBytes(logPath(), edited);
     EXPECT_EQ(restart()->settle(kHome, std::nullopt), 0);
     EXPECT_EQ(bytesOf(logPath()), edited + platform::toAnsi(expected));
+}
+
+// kill -9 at any moment of a stream of delete runs (each run recording one entry that the
+// server then deletes): after the restart's settlement every recorded entry is in the log
+// exactly once, in order, and nothing else is. The kills land at different steps each time.
+TEST_F(JunkLogTest, KilledAtAnyMomentLogsEveryEntryOnce)
+{
+    int next = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int n = next;; ++n) {
+                JunkLogFile run(logPath(), kRunStart.addSecs(n));
+                if (!run.record(kHome, QStringLiteral("Home"), junk({n})) || !run.confirm(kHome, {true}))
+                    ::_exit(3);
+            }
+        }
+        ::usleep(useconds_t(10000 + round * 37000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the runs never failed on their own";
+
+        restart()->settle(kHome, QSet<QByteArray>()); // every recorded message is gone
+        EXPECT_TRUE(noJournal());
+        const QStringList lines = added().split(QStringLiteral("\r\n"));
+        QStringList senders;
+        for (const QString &line : lines)
+            if (line.startsWith(QStringLiteral("From:")))
+                senders.append(line);
+        ASSERT_GE(senders.size(), next) << "an entry was lost";
+        for (int n = 0; n < senders.size(); ++n)
+            ASSERT_EQ(senders[n].toStdString(), QStringLiteral("From:spammer%1@example.com").arg(n).toStdString())
+                << "twice, or out of order";
+        EXPECT_EQ(lines.count(QString()), senders.size() + 1) << "no cut-off block";
+        next = int(senders.size());
+    }
+    EXPECT_GT(next, 3) << "the runs got somewhere";
 }
 
 // A full disk: the journal cannot be written, so record says no (no DELE may follow) and
