@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -306,7 +307,11 @@ TEST_F(JunkLogTest, KilledAtAnyMomentLogsEveryEntryOnce)
                     ::_exit(3);
             }
         }
-        ::usleep(useconds_t(10000 + round * 37000));
+        // Once a run of this round has reached the log, the kill comes a little later each round.
+        const qint64 before = QFileInfo(logPath()).size();
+        for (int waited = 0; QFileInfo(logPath()).size() == before && waited < 30000; ++waited)
+            ::usleep(1000);
+        ::usleep(useconds_t(round * 7000));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -326,7 +331,7 @@ TEST_F(JunkLogTest, KilledAtAnyMomentLogsEveryEntryOnce)
         EXPECT_EQ(lines.count(QString()), senders.size() + 1) << "no cut-off block";
         next = int(senders.size());
     }
-    EXPECT_GT(next, 3) << "the runs got somewhere";
+    EXPECT_GE(next, 12) << "every round got at least one run into the log";
 }
 
 // A full disk: the journal cannot be written, so record says no (no DELE may follow) and
