@@ -1,12 +1,15 @@
 #include "filter/junk_log.h"
 
 #include "filter/durable_file.h"
+#include "settings/account.h"
 #include "settings/list_files.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace filter {
 namespace {
@@ -26,10 +29,10 @@ void dropEmptyBlocks(QList<JournalBlock> &blocks)
 
 } // namespace
 
-JunkLogFile::JunkLogFile(QString logPath, QDateTime runStart)
+JunkLogFile::JunkLogFile(QString logPath, QDateTime runStart, CurrentMailboxes currentMailboxes)
     : m_logPath(std::move(logPath)),
       m_journalPath(QFileInfo(m_logPath).dir().filePath(kJunkJournalFileName)),
-      m_runStart(std::move(runStart))
+      m_runStart(std::move(runStart)), m_currentMailboxes(std::move(currentMailboxes))
 {
 }
 
@@ -37,7 +40,13 @@ std::unique_ptr<JunkLogFile> JunkLogFile::forAlchemyRun()
 {
     settings::dataFolderPath(); // creates the folder on first use
     return std::make_unique<JunkLogFile>(settings::dataFilePath(settings::kJunkLogFileName),
-                                         QDateTime::currentDateTime());
+                                         QDateTime::currentDateTime(), [] {
+                                             QList<settings::AccountIdentity> mailboxes;
+                                             const int count = settings::readInt16(QStringLiteral("accountno"), 0);
+                                             for (int n = 1; n <= count; ++n)
+                                                 mailboxes.append(settings::AccountIdentity::of(settings::loadadata(n)));
+                                             return mailboxes;
+                                         });
 }
 
 std::optional<QList<JournalBlock>> JunkLogFile::readJournal() const
@@ -151,6 +160,22 @@ int JunkLogFile::settle(const settings::AccountIdentity &id, const std::optional
             kept.append(e);
         }
         b.entries = kept;
+    }
+    // Entries of a mailbox that no account names any more wait for a listing that never comes.
+    if (m_currentMailboxes && std::ranges::any_of(*blocks, [&](const JournalBlock &b) { return b.identityKey != key; })) {
+        QSet<QString> current;
+        for (const settings::AccountIdentity &mailbox : m_currentMailboxes())
+            current.insert(mailbox.key());
+        for (JournalBlock &b : *blocks) {
+            if (b.identityKey == key || current.contains(b.identityKey))
+                continue;
+            for (JournalEntry &e : b.entries) {
+                if (e.state == JournalState::Pending) {
+                    e.state = JournalState::Unconfirmed;
+                    changed = true;
+                }
+            }
+        }
     }
     if (changed) {
         dropEmptyBlocks(*blocks);

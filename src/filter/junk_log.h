@@ -10,10 +10,12 @@
 #include "pop3/deletion_log.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QHash>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,11 +28,18 @@ inline const QString kJunkJournalFileName = QStringLiteral("ゴミメール削�
 // these, in this process or a later one, can work over the same files one after another.
 class JunkLogFile : public pop3::DeletionLog {
 public:
+    // The mailboxes the accounts name now. Entries of a mailbox no account names any more
+    // (the account was removed, or edited into another mailbox) can never be settled by its
+    // listing: a settlement moves them into the log marked unconfirmed.
+    using CurrentMailboxes = std::function<QList<settings::AccountIdentity>()>;
+
     // `logPath` is the log; the journal lies beside it. A run's first block in the log starts
     // with the date line of `runStart`; each account's block is its name in brackets, then
-    // "From:", "Subject:" and an empty line per message.
-    JunkLogFile(QString logPath, QDateTime runStart);
-    // The junk log in the data folder, the run starting now.
+    // "From:", "Subject:" and an empty line per message. Without `currentMailboxes` no
+    // mailbox counts as gone.
+    JunkLogFile(QString logPath, QDateTime runStart, CurrentMailboxes currentMailboxes = {});
+    // The junk log in the data folder, the run starting now, the mailboxes those of the store.
+    // Any number of these may work over the files, so this serves the check's settlement too.
     static std::unique_ptr<JunkLogFile> forAlchemyRun();
 
     QString journalPath() const { return m_journalPath; }
@@ -52,6 +61,7 @@ private:
     QString m_logPath;
     QString m_journalPath;
     QDateTime m_runStart;
+    CurrentMailboxes m_currentMailboxes;
     QHash<QString, QString> m_tokens;    // identity key -> this run's block for the account
     QSet<QString> m_ownTokens;           // every block this run recorded
     std::optional<qint64> m_runBlockEnd; // where this run's last block in the log ends

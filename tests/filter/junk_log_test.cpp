@@ -229,6 +229,27 @@ TEST_F(JunkLogTest, SettleKeepsToTheAccountsIdentity)
     EXPECT_EQ(added().count(QStringLiteral("From:")), 1);
 }
 
+// An account removed, or edited into another mailbox (alice became bob), before its pending
+// entries were settled: no listing will ever vouch for them, so the next settlement of any
+// mailbox logs them as unconfirmed rather than keep them for ever.
+TEST_F(JunkLogTest, EntriesOfAMailboxNoAccountNamesGoToTheLogUnconfirmed)
+{
+    ASSERT_TRUE(log.record(kHome, QStringLiteral("Home"), junk({1})));
+    ASSERT_TRUE(log.record(kWork, QStringLiteral("仕事"), junk({2})));
+    QList<settings::AccountIdentity> accounts{kHome, kWork};
+    const auto current = [&accounts] { return accounts; };
+    JunkLogFile next(logPath(), kRunStart.addDays(1), current);
+    EXPECT_EQ(next.settle(kHome, ids({1})), 0) << "the other mailbox still has its account";
+    EXPECT_EQ(bytesOf(logPath()), kEarlierRuns);
+
+    settings::AccountIdentity renamed = kWork;
+    renamed.user = QStringLiteral("carol");
+    accounts = {kHome, renamed};
+    EXPECT_EQ(next.settle(renamed, QSet<QByteArray>()), 0) << "unconfirmed entries are not counted";
+    EXPECT_EQ(added(), kDateLine + QStringLiteral("[仕事]\r\n") + entryText(2, true));
+    EXPECT_TRUE(noJournal()) << "Home's entry was dropped by its listing";
+}
+
 // A move into the log is three steps: the journal notes where the block goes, the log gets
 // it, the journal lets the entries go. A process that dies between any two of them leaves
 // files from which the next one logs every entry exactly once.
