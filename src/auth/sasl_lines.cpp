@@ -1,0 +1,30 @@
+#include "auth/sasl_lines.h"
+
+namespace auth {
+
+std::optional<QByteArray> challengeOfLine(QByteArrayView line)
+{
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (!line.startsWith('+'))
+        return std::nullopt;
+    line = line.sliced(1);
+    if (line.startsWith(' '))
+        line = line.sliced(1);
+    const auto decoded = QByteArray::fromBase64Encoding(line.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return decoded.decoded;
+}
+
+QByteArray responseLine(const QByteArray &response)
+{
+    return response.toBase64();
+}
+
+QByteArray initialResponseArgument(const QByteArray &response)
+{
+    return response.isEmpty() ? QByteArray("=") : response.toBase64();
+}
+
+} // namespace auth
