@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace keyringtest {
 namespace {
 
@@ -27,6 +30,42 @@ const char kBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-B
 </busconfig>
 )";
 
+QList<pid_t> childrenOf(qint64 parent)
+{
+    QList<pid_t> children;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const pid_t pid = pid_t(entry.toInt(&numeric));
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent)
+            children.append(pid);
+    }
+    return children;
+}
+
+// The services the bus started on demand (the prompter, under its babysitter) are its
+// descendants: ended by their ids, the deepest first, so each parent is still there to reap.
+void endDescendantsOf(qint64 parent)
+{
+    if (parent <= 0)
+        return;
+    const QList<pid_t> children = childrenOf(parent);
+    for (const pid_t child : children) {
+        endDescendantsOf(child);
+        ::kill(child, SIGKILL);
+    }
+    const QDeadlineTimer deadline(2000);
+    while (!childrenOf(parent).isEmpty() && !deadline.hasExpired())
+        QThread::msleep(20);
+}
+
 void endProcess(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
@@ -40,10 +79,11 @@ void endProcess(QProcess &process)
 PrivateSession::~PrivateSession()
 {
     endProcess(m_keyring);
+    endDescendantsOf(m_bus.processId());
     endProcess(m_bus);
 }
 
-bool PrivateSession::startBus(bool withServiceFiles)
+bool PrivateSession::startBus(bool withServiceFiles, bool display)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
@@ -66,6 +106,19 @@ bool PrivateSession::startBus(bool withServiceFiles)
         return false;
     }
     file.close();
+    // What the bus starts on demand (the keyring's prompter) runs with this: our HOME, English
+    // texts, and no accessibility bus of its own to outlive the test.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (!display) {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
+    m_bus.setProcessEnvironment(env);
     m_bus.setProgram(QStringLiteral("dbus-daemon"));
     m_bus.setArguments({QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1")});
@@ -92,7 +145,6 @@ bool PrivateSession::startKeyring(const QByteArray &password)
     env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("home/.local/share")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
-    env.remove(QStringLiteral("DISPLAY"));
     m_keyring.setProcessEnvironment(env);
     m_keyring.setProgram(QStringLiteral("gnome-keyring-daemon"));
     m_keyring.setArguments({QStringLiteral("--foreground"), QStringLiteral("--unlock"),

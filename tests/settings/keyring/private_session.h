@@ -20,8 +20,9 @@ public:
     PrivateSession &operator=(const PrivateSession &) = delete;
 
     // withServiceFiles: the bus may start the desktop's services on demand (the keyring's own
-    // prompter among them); without, only what runs is there.
-    bool startBus(bool withServiceFiles);
+    // prompter among them); without, only what runs is there. Without a display what it starts
+    // sees none, so the keyring's prompt cannot be shown (as on a session without a desktop).
+    bool startBus(bool withServiceFiles, bool display = false);
     // gnome-keyring-daemon with its login keyring created and unlocked by `password`.
     bool startKeyring(const QByteArray &password);
     QString error() const { return m_error; }
