@@ -27,4 +27,19 @@ QByteArray initialResponseArgument(const QByteArray &response)
     return response.isEmpty() ? QByteArray("=") : response.toBase64();
 }
 
+Pop3AuthCommand pop3AuthCommand(const QByteArray &mechanism, const std::optional<QByteArray> &initialResponse)
+{
+    // RFC 5034 counts the whole command with its CR LF.
+    constexpr qsizetype kMaxCommand = 255;
+    Pop3AuthCommand command{"AUTH " + mechanism, std::nullopt};
+    if (!initialResponse)
+        return command;
+    const QByteArray argument = initialResponseArgument(*initialResponse);
+    if (command.line.size() + 1 + argument.size() + 2 <= kMaxCommand)
+        command.line += ' ' + argument;
+    else
+        command.deferred = *initialResponse;
+    return command;
+}
+
 } // namespace auth

@@ -20,4 +20,13 @@ QByteArray responseLine(const QByteArray &response);
 // An initial response on the command line: "=" stands for an empty one.
 QByteArray initialResponseArgument(const QByteArray &response);
 
+// POP3's AUTH command (RFC 5034): the initial response rides on the command line while the line
+// stays within 255 octets; a longer one (an OAuth2 token, usually) is held back and answers the
+// server's first, empty challenge instead.
+struct Pop3AuthCommand {
+    QByteArray line;                   // without line end
+    std::optional<QByteArray> deferred; // the initial response still to send, decoded
+};
+Pop3AuthCommand pop3AuthCommand(const QByteArray &mechanism, const std::optional<QByteArray> &initialResponse);
+
 } // namespace auth

@@ -153,6 +153,12 @@ TEST_F(DovecotAuth, PlainOverTls)
     EXPECT_TRUE(pop3s.login(alice(), Mechanism::Plain).loggedIn);
 }
 
+// Longer than a POP3 command line may carry: the initial response follows the empty challenge.
+QString longToken()
+{
+    return QStringLiteral("ya29.") + QString(600, u'L');
+}
+
 // The token-introspection endpoint, ended when the test ends (or by itself after a minute).
 class IntrospectionEndpoint {
 public:
@@ -160,7 +166,8 @@ public:
     {
         const QString script = qEnvironmentVariable("POMKU_SOURCE_DIR") + QStringLiteral("/tests/auth/introspection_server.py");
         m_process.start(QStringLiteral("python3"),
-                        {script, QStringLiteral("60"), QStringLiteral("good-token=alice"), QStringLiteral("bob-token=bob")});
+                        {script, QStringLiteral("60"), QStringLiteral("good-token=alice"), QStringLiteral("bob-token=bob"),
+                         longToken() + QStringLiteral("=alice")});
         if (!m_process.waitForStarted(5000) || !m_process.waitForReadyRead(10000))
             return false;
         m_port = m_process.readLine().trimmed().toUShort();
@@ -197,6 +204,8 @@ TEST_F(DovecotAuth, OAuth2TokenFromTheTokenCommand)
         {Mechanism::Auto, QStringLiteral("/bin/echo good-token"), true, "OAUTHBEARER"},
         {Mechanism::XOAuth2, QStringLiteral("/bin/echo good-token"), true, "XOAUTH2"},
         {Mechanism::OAuthBearer, QStringLiteral("/bin/echo good-token"), true, "OAUTHBEARER"},
+        {Mechanism::XOAuth2, QStringLiteral("/bin/echo ") + longToken(), true, "XOAUTH2"},
+        {Mechanism::OAuthBearer, QStringLiteral("/bin/echo ") + longToken(), true, "OAUTHBEARER"},
         {Mechanism::XOAuth2, QStringLiteral("/bin/echo bob-token"), false, nullptr}, // bob's token for alice
         {Mechanism::OAuthBearer, QStringLiteral("/bin/echo expired-token"), false, nullptr},
     };

@@ -130,10 +130,10 @@ LoginOutcome Pop3LoginClient::runSasl(const auth::LoginSecret &secret, auth::Mec
         outcome.refusal = error;
         return outcome;
     }
-    QByteArray line = "AUTH " + auth::saslName(mechanism);
-    if (exchange->initialResponse())
-        line += ' ' + auth::initialResponseArgument(*exchange->initialResponse());
-    QByteArray reply = command(line);
+    const auth::Pop3AuthCommand start = auth::pop3AuthCommand(auth::saslName(mechanism), exchange->initialResponse());
+    QByteArray reply = command(start.line);
+    if (start.deferred && auth::challengeOfLine(reply).value_or("x").isEmpty())
+        reply = command(auth::responseLine(*start.deferred));
     QString note;
     while (reply.startsWith('+') && !reply.startsWith("+OK")) {
         const std::optional<QByteArray> challenge = auth::challengeOfLine(reply);

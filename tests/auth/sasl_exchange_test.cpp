@@ -228,6 +228,16 @@ TEST(SaslLines, FramesBase64)
     EXPECT_FALSE(auth::challengeOfLine("-ERR no").has_value());
     EXPECT_FALSE(auth::challengeOfLine("+ ab!c").has_value());
     EXPECT_EQ(auth::initialResponseArgument(QByteArray()), QByteArray("="));
+    EXPECT_EQ(auth::pop3AuthCommand("CRAM-MD5", std::nullopt).line, QByteArray("AUTH CRAM-MD5"));
+    const auth::Pop3AuthCommand plain = auth::pop3AuthCommand("PLAIN", QByteArray("\0a\0b", 4));
+    EXPECT_EQ(plain.line, QByteArray("AUTH PLAIN AGEAYg=="));
+    EXPECT_FALSE(plain.deferred.has_value());
+    // 255 octets with CR LF is the limit: "AUTH XOAUTH2 " is 13, so 240 base64 characters fit.
+    const QByteArray fits(180, 'x'), tooLong(181, 'x');
+    EXPECT_EQ(auth::pop3AuthCommand("XOAUTH2", fits).line.size(), 13 + 240);
+    const auth::Pop3AuthCommand held = auth::pop3AuthCommand("XOAUTH2", tooLong);
+    EXPECT_EQ(held.line, QByteArray("AUTH XOAUTH2"));
+    EXPECT_EQ(held.deferred.value_or("none"), tooLong);
     EXPECT_EQ(auth::initialResponseArgument("abc"), QByteArray("YWJj"));
 }
 
