@@ -30,4 +30,17 @@ KeyringResult movePasswordToKeyring(int n, const CredentialStore &keyring)
     return KeyringResult{KeyringStatus::Done, {}, {}};
 }
 
+KeyringResult moveKeyringEntry(const AccountIdentity &from, const AccountIdentity &to, const CredentialStore &keyring)
+{
+    if (from == to)
+        return KeyringResult{KeyringStatus::Done, {}, {}};
+    const KeyringResult old = keyring.readNow(from);
+    if (!old.ok())
+        return old;
+    const KeyringResult written = keyring.writeNow(to, old.password);
+    if (!written.ok())
+        return written;
+    return keyring.removeNow(from);
+}
+
 } // namespace settings

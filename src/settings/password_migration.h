@@ -10,4 +10,8 @@ namespace settings {
 
 KeyringResult movePasswordToKeyring(int n, const CredentialStore &keyring);
 
+// An account edited to another server, port, user or TLS mode takes its keyring password along:
+// written under the new identity first, removed under the old one only after that succeeded.
+KeyringResult moveKeyringEntry(const AccountIdentity &from, const AccountIdentity &to, const CredentialStore &keyring);
+
 } // namespace settings

@@ -148,6 +148,21 @@ TEST_F(Keyring, MovesThePasswordOutOfTheFile)
     EXPECT_TRUE(settings::movePasswordToKeyring(1, keyring).ok());
 }
 
+TEST_F(Keyring, AnEditedIdentityTakesItsPasswordAlong)
+{
+    const CredentialStore keyring(20s);
+    const AccountIdentity before = identity(QStringLiteral("gina"));
+    const AccountIdentity after = identity(QStringLiteral("gina"), 995, 1);
+    ASSERT_TRUE(keyring.writeNow(before, QStringLiteral("g")).ok());
+    ASSERT_TRUE(settings::moveKeyringEntry(before, after, keyring).ok());
+    EXPECT_EQ(keyring.readNow(after).password, QStringLiteral("g"));
+    EXPECT_EQ(keyring.readNow(before).status, KeyringStatus::NotFound);
+    // Nothing under the old identity: nothing is written under the new one either.
+    const AccountIdentity third = identity(QStringLiteral("gina2"));
+    EXPECT_EQ(settings::moveKeyringEntry(before, third, keyring).status, KeyringStatus::NotFound);
+    EXPECT_EQ(keyring.readNow(third).status, KeyringStatus::NotFound);
+}
+
 // Last: the keyring stays locked for the rest of the program.
 TEST_F(Keyring, LockedKeyringIsAClearErrorAndKeepsTheFile)
 {
