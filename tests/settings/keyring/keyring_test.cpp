@@ -182,7 +182,7 @@ TEST_F(Keyring, LockedKeyringIsAClearErrorAndKeepsTheFile)
     EXPECT_TRUE(session->busLog().contains(QStringLiteral("org.gnome.keyring.SystemPrompter")));
 
     const settings::KeyringResult moved = settings::movePasswordToKeyring(1, keyring);
-    EXPECT_FALSE(moved.ok());
+    EXPECT_EQ(moved.status, KeyringStatus::Locked) << moved.text.toStdString();
     EXPECT_FALSE(moved.text.isEmpty());
     EXPECT_EQ(settings::loadadata(1).Passw, QStringLiteral("secret-of-frank"));
     EXPECT_EQ(settings::readSetting(QStringLiteral("Pwkeyring1"), QStringLiteral("0")), QStringLiteral("0"));
