@@ -44,6 +44,9 @@ Account loadadata(int n)
     loadInt16(a.Alc, QStringLiteral("Alc"), n);
     loadInt16(a.Tls, QStringLiteral("Tls"), n);
     a.TlsPin = readSetting(numberedKey(QStringLiteral("TlsPin"), n), a.TlsPin);
+    loadInt16(a.Authmech, QStringLiteral("Authmech"), n);
+    a.Tokencmd = readSetting(numberedKey(QStringLiteral("Tokencmd"), n), a.Tokencmd);
+    loadInt16(a.Pwkeyring, QStringLiteral("Pwkeyring"), n);
     return a;
 }
 
@@ -54,7 +57,7 @@ void saveadata(int n, const Account &account)
     writeSetting(numberedKey(QStringLiteral("Hname"), n), account.Hname);
     writeInt16(numberedKey(QStringLiteral("Portno"), n), account.Portno);
     writeSetting(numberedKey(QStringLiteral("Uname"), n), account.Uname);
-    writeSetting(numberedKey(QStringLiteral("Passw"), n), encodePassw(account.Passw));
+    writeSetting(numberedKey(QStringLiteral("Passw"), n), storedPassw(account));
     writeInt16(numberedKey(QStringLiteral("Check"), n), account.Check);
     writeInt32(numberedKey(QStringLiteral("Scolor1"), n), account.Scolor1);
     writeInt32(numberedKey(QStringLiteral("Scolor2"), n), account.Scolor2);
@@ -63,6 +66,14 @@ void saveadata(int n, const Account &account)
     writeInt16(numberedKey(QStringLiteral("Alc"), n), account.Alc);
     writeInt16(numberedKey(QStringLiteral("Tls"), n), account.Tls);
     writeSetting(numberedKey(QStringLiteral("TlsPin"), n), account.TlsPin);
+    writeInt16(numberedKey(QStringLiteral("Authmech"), n), account.Authmech);
+    writeSetting(numberedKey(QStringLiteral("Tokencmd"), n), account.Tokencmd);
+    writeInt16(numberedKey(QStringLiteral("Pwkeyring"), n), account.Pwkeyring);
+}
+
+QString storedPassw(const Account &account)
+{
+    return account.Pwkeyring == 1 ? QString() : encodePassw(account.Passw);
 }
 
 void deleteadata(int k)

@@ -19,6 +19,9 @@ struct Account {
     qint16 Alc = 1;            // 1: junk alchemy handles this account
     qint16 Tls = 0;            // 0 plain POP3, 1 TLS from the start (POP3S), 2 STLS after the greeting
     QString TlsPin;            // accepted server certificate: lowercase hex SHA-256 of its DER form
+    qint16 Authmech = 0;       // 認証方式: auth::Mechanism's store value, 0 自動 (src/auth/mechanism.h)
+    QString Tokencmd;          // command printing an OAuth2 access token; empty: a password login
+    qint16 Pwkeyring = 0;      // 1: the password lives in the keyring and "Passw" stays empty
 
     bool operator==(const Account &) const = default;
 };
@@ -30,6 +33,8 @@ void saveadata(int n, const Account &account);
 void deleteadata(int k);
 
 QString encodePassw(const QString &plain);
+// What saveadata writes as "Passw": nothing when the password lives in the keyring.
+QString storedPassw(const Account &account);
 QString decodePassw(const QString &encoded);
 
 } // namespace settings

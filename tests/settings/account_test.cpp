@@ -176,3 +176,28 @@ TEST_F(AccountStoreTest, DeletingTheLastOnlyLowersTheCountAndOutOfRangeDoesNothi
 }
 
 } // namespace
+
+TEST_F(AccountStoreTest, LoginKeysRoundTripAndKeepAKeyringPasswordOutOfTheFile)
+{
+    const Account absent = loadadata(1);
+    EXPECT_EQ(absent.Authmech, 0); // 自動 for stores written before the choice existed
+    EXPECT_TRUE(absent.Tokencmd.isEmpty());
+    EXPECT_EQ(absent.Pwkeyring, 0);
+
+    Account a = sampleAccount(3);
+    a.Authmech = 3;
+    a.Tokencmd = QStringLiteral("oauth-helper --account \"仕事 用\"");
+    saveadata(1, a);
+    EXPECT_EQ(readSetting(QStringLiteral("Authmech1")), QStringLiteral("3"));
+    EXPECT_EQ(readSetting(QStringLiteral("Tokencmd1")), a.Tokencmd);
+    EXPECT_EQ(readSetting(QStringLiteral("Pwkeyring1")), QStringLiteral("0"));
+    EXPECT_EQ(loadadata(1), a);
+
+    // The password lives in the keyring: whatever is in memory, the file gets nothing.
+    a.Pwkeyring = 1;
+    saveadata(1, a);
+    EXPECT_EQ(readSetting(QStringLiteral("Passw1")), QString());
+    const Account loaded = loadadata(1);
+    EXPECT_EQ(loaded.Pwkeyring, 1);
+    EXPECT_TRUE(loaded.Passw.isEmpty());
+}

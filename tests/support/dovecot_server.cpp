@@ -175,6 +175,7 @@ bool DovecotServer::start()
             "default_internal_group = dovecot\n"
             "default_login_user = dovenull\n"
             "mail_location = maildir:%1/mail/%u\n"
+            "%5"
             "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
             "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/home/%u\n}\n"
             // Processes kept and reused: each connection would otherwise wait for new ones to
@@ -185,7 +186,7 @@ bool DovecotServer::start()
             "  inet_listener pop3 {\n    address = 127.0.0.1\n    port = %2\n  }\n"
             "  inet_listener pop3s {\n%4  }\n"
             "}\n"
-            "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n").arg(d).arg(m_port).arg(tls, tlsListener);
+            "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n").arg(d).arg(m_port).arg(tls, tlsListener, authSettings());
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
         QProcess proc;
         proc.start(QString::fromLatin1(kDovecot), {QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))});
@@ -212,6 +213,28 @@ bool DovecotServer::start()
         stop();
     }
     return false;
+}
+
+QString DovecotServer::authSettings() const
+{
+    QString text;
+    if (!m_authMechanisms.isEmpty())
+        text += QStringLiteral("auth_mechanisms = %1\n").arg(QString::fromLatin1(m_authMechanisms));
+    if (!m_introspectionUrl.isEmpty()) {
+        const QString oauth = path(QStringLiteral("oauth2.conf.ext"));
+        writeFile(oauth, QStringLiteral("introspection_mode = post\n"
+                                        "introspection_url = %1\n"
+                                        "force_introspection = yes\n"
+                                        "username_attribute = username\n"
+                                        "active_attribute = active\n"
+                                        "active_value = true\n"
+                                        "timeout_msecs = 5000\n")
+                             .arg(m_introspectionUrl)
+                             .toUtf8());
+        // Only the token mechanisms reach it; the passwords stay with the users file.
+        text += QStringLiteral("passdb {\n  driver = oauth2\n  mechanisms = xoauth2 oauthbearer\n  args = %1\n}\n").arg(oauth);
+    }
+    return text;
 }
 
 void DovecotServer::stop()

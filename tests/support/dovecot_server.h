@@ -22,6 +22,12 @@ public:
     // Before start(): TLS with this certificate and key (PEM files): STLS on port(), POP3S on
     // tlsPort(). Required: logins over plain text are refused; else they are served too.
     void requireTls(const QString &certFile, const QString &keyFile, bool required = true);
+    // Before start(): Dovecot's auth_mechanisms ("plain apop cram-md5 scram-sha-256"; its
+    // default is plain). The users' {PLAIN} passwords serve every password mechanism, APOP too.
+    void setAuthMechanisms(const QByteArray &mechanisms) { m_authMechanisms = mechanisms; }
+    // Before start(): XOAUTH2 and OAUTHBEARER checked by Dovecot's oauth2 passdb, which POSTs
+    // the token to this introspection URL and takes the answer's "username" and "active".
+    void setOAuth2Introspection(const QString &url) { m_introspectionUrl = url; }
     // Starts the server and waits until it greets; false with error() set when it does not.
     bool start();
     void stop();
@@ -35,6 +41,7 @@ public:
     void deliver(const QByteArray &user, const QList<QByteArray> &rawMessages);
 
 private:
+    QString authSettings() const;
     QString path(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
 
     QTemporaryDir m_dir;
@@ -43,6 +50,8 @@ private:
     QString m_certFile;
     QString m_keyFile;
     bool m_tlsRequired = true;
+    QByteArray m_authMechanisms;
+    QString m_introspectionUrl;
     QString m_error;
     QList<QByteArray> m_users;
     qint64 m_pid = 0;
