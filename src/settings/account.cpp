@@ -44,6 +44,8 @@ Account loadadata(int n)
     loadInt16(a.Alc, QStringLiteral("Alc"), n);
     loadInt16(a.Tls, QStringLiteral("Tls"), n);
     a.TlsPin = readSetting(numberedKey(QStringLiteral("TlsPin"), n), a.TlsPin);
+    loadInt16(a.Proto, QStringLiteral("Proto"), n);
+    a.Folder = readSetting(numberedKey(QStringLiteral("Folder"), n), a.Folder);
     return a;
 }
 
@@ -63,6 +65,8 @@ void saveadata(int n, const Account &account)
     writeInt16(numberedKey(QStringLiteral("Alc"), n), account.Alc);
     writeInt16(numberedKey(QStringLiteral("Tls"), n), account.Tls);
     writeSetting(numberedKey(QStringLiteral("TlsPin"), n), account.TlsPin);
+    writeInt16(numberedKey(QStringLiteral("Proto"), n), account.Proto);
+    writeSetting(numberedKey(QStringLiteral("Folder"), n), account.Folder);
 }
 
 void deleteadata(int k)

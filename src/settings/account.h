@@ -1,9 +1,12 @@
 #pragma once
-// One POP3 account as stored under numbered keys. Accounts are numbered 1 to "accountno".
+// One mail account (POP3 or IMAP) as stored under numbered keys. Accounts are numbered 1 to "accountno".
 
 #include <QString>
 
 namespace settings {
+
+inline constexpr qint16 kProtoPop3 = 0;
+inline constexpr qint16 kProtoImap = 1;
 
 struct Account {
     QString Aname;             // display name
@@ -19,6 +22,8 @@ struct Account {
     qint16 Alc = 1;            // 1: junk alchemy handles this account
     qint16 Tls = 0;            // 0 plain POP3, 1 TLS from the start (POP3S), 2 STLS after the greeting
     QString TlsPin;            // accepted server certificate: lowercase hex SHA-256 of its DER form
+    qint16 Proto = 0;          // 0 POP3, 1 IMAP
+    QString Folder = QStringLiteral("INBOX"); // the IMAP folder checked
 
     bool operator==(const Account &) const = default;
 };
