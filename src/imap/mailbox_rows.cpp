@@ -46,14 +46,16 @@ void MailboxRows::bodyFetched(Uid uid, QByteArray rawMessage)
         pop3::subListSet2(*it, rawMessage, pop3::KeepResponse::Nothing);
 }
 
-void MailboxRows::removing(const QList<Uid> &, Disposal)
+void MailboxRows::removing(const QList<Uid> &uids, Disposal)
 {
+    m_pending = uids;
 }
 
 void MailboxRows::removed(const QList<Uid> &uids, Disposal how)
 {
     m_lastRemoved = uids;
     m_lastDisposal = how;
+    m_pending.removeIf([&](Uid uid) { return uids.contains(uid); });
     // A message only flagged is still in the folder: its row stays until a check no longer lists it.
     if (how == Disposal::FlaggedOnly)
         return;

@@ -79,6 +79,8 @@ public:
     QMap<Uid, pop3::MailEntry> &rows() { return m_rows; }
     // UIDs new at the last check (they get "N").
     const QList<Uid> &newAtLastCheck() const { return m_new; }
+    // Announced for removal and not yet confirmed by the server (the journal's entries).
+    const QList<Uid> &pendingRemoval() const { return m_pending; }
     // The last removal whose server OK came, and how.
     const QList<Uid> &lastRemoved() const { return m_lastRemoved; }
     std::optional<Disposal> lastDisposal() const { return m_lastDisposal; }
@@ -89,6 +91,7 @@ private:
     std::optional<quint32> m_uidValidity;
     QMap<Uid, pop3::MailEntry> m_rows;
     QList<Uid> m_new;
+    QList<Uid> m_pending;
     QList<Uid> m_lastRemoved;
     std::optional<Disposal> m_lastDisposal;
 };

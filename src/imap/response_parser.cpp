@@ -69,7 +69,7 @@ public:
         return text;
     }
 
-    bool item(Item &out, int depth, bool inCode)
+    bool item(Item &out, int depth)
     {
         if (++m_items > kMaxItems || depth > kMaxDepth)
             return fail();
@@ -86,7 +86,7 @@ public:
                 if (atEnd())
                     return fail();
                 Item member;
-                if (!item(member, depth + 1, inCode))
+                if (!item(member, depth + 1))
                     return false;
                 out.items.append(std::move(member));
             }
@@ -99,7 +99,6 @@ public:
             return fail();
         out.text = atom();
         out.kind = sameWord(out.text, "NIL") ? Item::Kind::Nil : Item::Kind::Atom;
-        (void)inCode;
         return !m_bad;
     }
 
@@ -111,7 +110,7 @@ public:
             if (atEnd() || (inCode && peek() == ']'))
                 return true;
             Item one;
-            if (!item(one, 0, inCode))
+            if (!item(one, 0))
                 return false;
             out.append(std::move(one));
         }

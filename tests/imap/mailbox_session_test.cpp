@@ -52,8 +52,9 @@ TEST_F(ImapSessionTest, CheckListsTheFolderWithPeeksOnly)
     EXPECT_TRUE(sent("EXAMINE \"INBOX\""));
     EXPECT_FALSE(sent("SELECT"));
     for (const QByteArray &c : server.commands) {
-        if (c.contains("FETCH"))
+        if (c.contains("FETCH")) {
             EXPECT_TRUE(c.contains("BODY.PEEK[HEADER]") && !c.contains("BODY[")) << c.constData();
+        }
     }
 }
 
@@ -90,6 +91,9 @@ TEST_F(ImapSessionTest, HostileRepliesEndTheSessionAndKeepTheRows)
          [](const QByteArray &tag) { return FakeImapReply::text("* SEARCH" + QByteArray(" 7").repeated(MailboxSession::kMaxRows + 1) + "\r\n" + tag + " OK\r\n"); },
          Failure::TooManyMessages},
         {"silence then close", "UID SEARCH", [](const QByteArray &) { return FakeImapReply::close(); }, Failure::Closed},
+        {"a line that never ends", "UID FETCH",
+         [](const QByteArray &) { return FakeImapReply::text("* 1 FETCH (UID 10 " + QByteArray(5 * 1024 * 1024, 'x')); },
+         Failure::ProtocolFault},
     };
     MailboxRows rows = rowsFor(account);
     ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
@@ -205,6 +209,32 @@ TEST_F(ImapSessionTest, RemovalFollowsTheServersCapabilities)
         EXPECT_EQ(rows.lastRemoved(), (QList<Uid>{10, 30})) << "55 was never there";
         EXPECT_EQ(rows.rows().keys(), c.flaggedOnly ? (QList<Uid>{10, 20, 30}) : QList<Uid>{20});
     }
+}
+
+// The server's OK is what confirms a removal: a BYE or a NO before it leaves the UIDs
+// announced but not removed, so nothing may record them as deleted.
+TEST_F(ImapSessionTest, RemovalIsConfirmedOnlyByTheServersOk)
+{
+    MailboxRows rows = rowsFor(account);
+    ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
+    for (const QByteArray &answer : {QByteArray("* BYE shutting down\r\n"), QByteArray(" NO [OVERQUOTA] no room\r\n")}) {
+        SCOPED_TRACE(answer.constData());
+        server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+            if (line.startsWith("UID MOVE"))
+                return FakeImapReply::text(answer.startsWith('*') ? answer : tag + answer);
+            return std::nullopt;
+        };
+        const auto run = runSession(account, rows, {SessionTask::Kind::Alchemy, {20}});
+        EXPECT_EQ(run.state, MailboxSession::State::Abandoned);
+        EXPECT_EQ(rows.pendingRemoval(), QList<Uid>{20});
+        EXPECT_TRUE(rows.lastRemoved().isEmpty());
+        EXPECT_TRUE(rows.rows().contains(20));
+    }
+    server.script = nullptr;
+    ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Alchemy, {20}}).state, MailboxSession::State::Committed);
+    EXPECT_TRUE(rows.pendingRemoval().isEmpty());
+    EXPECT_EQ(rows.lastRemoved(), QList<Uid>{20});
+    EXPECT_EQ(server.movedToJunk, QList<quint32>{20});
 }
 
 } // namespace
