@@ -8,8 +8,12 @@ IdleWatch::IdleWatch(const settings::Account &account, RowSink &rows, SocketFact
     : QObject(parent), m_account(account), m_rows(rows), m_sockets(std::move(sockets))
 {
     m_renew.onTick([this] {
-        if (m_session)
-            m_session->renew();
+        if (!m_session || !m_link)
+            return;
+        m_session->renew();
+        // A connection that died quietly shows itself here: no answer to DONE in time.
+        m_link->silenceTimer().setInterval(kRenewReplyMs);
+        m_link->silenceTimer().start();
     });
     m_pause.onTick([this] {
         m_pause.stop();
@@ -79,8 +83,17 @@ void IdleWatch::connectNow()
     // An idle connection is silent for long: the renewal, not a silence bound, keeps it honest.
     m_link->silenceTimer().setInterval(kRenewMs + 60 * 1000);
     m_session = std::make_unique<IdleSession>(*m_link);
-    m_session->onChange([this] { Q_EMIT checkNow(); });
+    m_session->onChange([this] {
+        if (m_checkQueued)
+            return;
+        m_checkQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_checkQueued = false;
+            Q_EMIT checkNow();
+        }, Qt::QueuedConnection);
+    });
     m_session->onIdling([this] {
+        m_link->silenceTimer().setInterval(kRenewMs + 60 * 1000);
         m_pauseMs = kFirstPauseMs;
         m_renew.start();
         setState(State::Idling);

@@ -24,6 +24,8 @@ public:
     static constexpr int kRenewMs = 28 * 60 * 1000;
     static constexpr int kFirstPauseMs = 2000;
     static constexpr int kLongestPauseMs = 5 * 60 * 1000;
+    // How long the server may take to answer the renewal's DONE before the connection counts as dead.
+    static constexpr int kRenewReplyMs = 60 * 1000;
 
     enum class State { Stopped, Connecting, Idling, Pausing, Unavailable, Offline };
     using SocketFactory = std::function<std::unique_ptr<pop3::PopSocket>()>;
@@ -44,6 +46,8 @@ public:
     int connectionsMade() const { return m_connections; }
     platform::Timer &renewTimer() { return m_renew; }
     platform::Timer &pauseTimer() { return m_pause; }
+    // The open connection's bound on silence; null while there is none.
+    platform::Timer *silenceTimer() { return m_link ? &m_link->silenceTimer() : nullptr; }
 
 Q_SIGNALS:
     // New or removed mail in the folder: check the account now.
@@ -70,6 +74,7 @@ private:
     int m_pauseMs = kFirstPauseMs;
     int m_connections = 0;
     bool m_online = true;
+    bool m_checkQueued = false; // a flood of EXISTS lines asks for one check
 };
 
 } // namespace imap

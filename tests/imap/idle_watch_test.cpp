@@ -45,10 +45,15 @@ TEST_F(IdleWatchTest, IdlesSignalsNewMailAndRenewsBeforeTheServerGivesUp)
     ASSERT_TRUE(pumpUntil([&] { return checks == 1; }));
     server.push("* 1 EXPUNGE\r\n");
     ASSERT_TRUE(pumpUntil([&] { return checks == 2; }));
+    // A flood of lines asks for one check, not one each.
+    server.push(QByteArray("* 3 EXISTS\r\n").repeated(500));
+    ASSERT_TRUE(pumpUntil([&] { return checks == 3; }));
+    testsupport::pumpFor(50);
+    EXPECT_EQ(checks, 3);
     // Flag changes and keep-alives are no reason to check.
     server.push("* 1 FETCH (FLAGS (\\Seen))\r\n* OK Still here\r\n");
     testsupport::pumpFor(50);
-    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(checks, 3);
 
     const qsizetype before = server.commands.size();
     watch.renewTimer().fire();
@@ -56,6 +61,31 @@ TEST_F(IdleWatchTest, IdlesSignalsNewMailAndRenewsBeforeTheServerGivesUp)
     EXPECT_EQ(server.commands.mid(before), (QList<QByteArray>{"DONE", "IDLE"}));
     EXPECT_EQ(watch.state(), IdleWatch::State::Idling);
     EXPECT_EQ(server.connections, 1);
+}
+
+// A connection that died without a word (a suspend, a NAT that forgot it) is found out at
+// the renewal: no answer to DONE within its bound, and a new connection follows.
+TEST_F(IdleWatchTest, RenewalWithoutAnswerCountsTheConnectionDead)
+{
+    IdleWatch watch(account, rows);
+    watch.start();
+    ASSERT_TRUE(pumpUntil([&] { return watch.state() == IdleWatch::State::Idling; }));
+    server.script = [](const QByteArray &, const QByteArray &line) -> std::optional<FakeImapReply> {
+        if (line == "DONE")
+            return FakeImapReply{}; // silence
+        return std::nullopt;
+    };
+    watch.renewTimer().fire();
+    ASSERT_TRUE(pumpUntil([&] { return server.commands.contains("DONE"); }));
+    EXPECT_EQ(watch.state(), IdleWatch::State::Idling);
+    // The link's silence bound is what runs out; its tick is fired here instead of waited for.
+    platform::Timer *silence = watch.silenceTimer();
+    ASSERT_NE(silence, nullptr);
+    EXPECT_TRUE(silence->isEnabled());
+    EXPECT_EQ(silence->interval(), IdleWatch::kRenewReplyMs);
+    silence->fire();
+    ASSERT_TRUE(pumpUntil([&] { return watch.state() == IdleWatch::State::Pausing; }));
+    EXPECT_EQ(watch.lastFailure(), Failure::TimeUp);
 }
 
 TEST_F(IdleWatchTest, LostConnectionComesBackAfterGrowingPauses)
