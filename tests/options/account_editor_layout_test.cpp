@@ -1,8 +1,12 @@
 // The account editor's layout as a whole: every control inside its parent and clear of its
-// siblings, for POP3 and IMAP. With POMKU_SHOTS set, the windows are written there as pictures.
+// siblings, wrapped notes whole in their place, in each state the login column shows. With
+// POMKU_SHOTS set, the windows are written there as pictures.
 
 #include "option_fixture.h"
 
+#include "settings/account.h"
+
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -51,6 +55,52 @@ TEST_F(AccountEditorLayoutTest, ControlsStayClearOfEachOther)
     editor.show();
     EXPECT_EQ(layoutFaults(&editor), QStringList());
     writeShot(editor, QStringLiteral("account_editor"));
+}
+
+TEST_F(AccountEditorLayoutTest, EveryNoteOfTheLoginColumnFitsItsPlace)
+{
+    settings::Account inFile;
+    inFile.Hname = QStringLiteral("pop.example.jp");
+    inFile.Passw = QStringLiteral("pw");
+    settings::saveadata(1, inFile);
+    settings::Account unread = inFile;
+    unread.Pwkeyring = 1;
+    settings::saveadata(2, unread);
+
+    struct State {
+        const char *shot;
+        bool keyring;
+        int account; // 0: a new one
+        bool imapWithToken;
+    };
+    const State states[] = {
+        {"account_editor_no_keyring", false, 0, false},
+        {"account_editor_keyring", true, 0, false},
+        {"account_editor_file_password", true, 1, false},
+        {"account_editor_keyring_unread", true, 2, false},
+        {"account_editor_imap_token", true, 0, true},
+    };
+    QStringList placeTexts;
+    for (const State &st : states) {
+        keyring->running = st.keyring;
+        AccountEditor editor(services);
+        editor.setKeyring(keyring.get());
+        if (st.account)
+            editor.intoform(st.account);
+        if (st.imapWithToken) {
+            editor.ProtoBox->setCurrentIndex(1);
+            editor.TokencmdBox->setText(QStringLiteral("oauth2-token hanako"));
+        }
+        editor.show();
+        EXPECT_EQ(layoutFaults(&editor), QStringList()) << st.shot;
+        for (QLabel *note : {editor.TokenNote, editor.PasswordPlace}) {
+            EXPECT_LE(note->heightForWidth(note->width()), note->height()) << st.shot << ' ' << note->text().toStdString();
+        }
+        placeTexts << editor.PasswordPlace->text();
+        writeShot(editor, QString::fromLatin1(st.shot));
+    }
+    placeTexts.removeDuplicates();
+    EXPECT_EQ(placeTexts.size(), 5) << "each state says where the password is";
 }
 
 } // namespace
