@@ -77,11 +77,10 @@ void AccountEditor::buildLoginControls()
                               {120, 870, 2655, 270});
     tokenLabel->setBuddy(TokencmdBox);
     TokenNote = makeLabel(frame, QStringLiteral("TokenNote"),
-                          QStringLiteral("出力がOAuth2のｱｸｾｽﾄｰｸﾝになるぜ。入れたらﾊﾟｽﾜｰﾄﾞは要らないぜ"),
+                          QStringLiteral("出力がOAuth2のｱｸｾｽﾄｰｸﾝだぜ。\n入れたらﾊﾟｽﾜｰﾄﾞは要らないぜ"),
                           {120, 1200, 2655, 390});
-    TokenNote->setWordWrap(true);
+    // Two lines each, broken by hand where the words allow.
     PasswordPlace = makeLabel(frame, QStringLiteral("PasswordPlace"), QString(), {120, 1650, 2655, 390});
-    PasswordPlace->setWordWrap(true);
     keepBelowCaption(frame);
 
     connect(TokencmdBox, &QLineEdit::textChanged, this, &AccountEditor::loginChanged);
@@ -137,13 +136,13 @@ void AccountEditor::showPasswordPlace()
 {
     QString text;
     if (!TokencmdBox->text().trimmed().isEmpty())
-        text = QStringLiteral("ﾄｰｸﾝで入るから、ﾊﾟｽﾜｰﾄﾞはしまわなくていいぜ");
+        text = QStringLiteral("ﾄｰｸﾝで入るから、\nﾊﾟｽﾜｰﾄﾞはしまわなくていいぜ");
     else if (!m_keyringRuns)
-        text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞは設定ﾌｧｲﾙに符号化してしまうぜ");
+        text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞは設定ﾌｧｲﾙに\n符号化してしまうぜ");
     else if (m_passwordUnread && !m_passwordTyped)
-        text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞはｷｰﾘﾝｸﾞにあるけど、読めなかったぜ");
+        text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞはｷｰﾘﾝｸﾞにあるけど、\n読めなかったぜ");
     else if (m_filled && m_storedPwkeyring != 1 && !m_passwordTyped && !MailPassWord->text().isEmpty())
-        text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞは設定ﾌｧｲﾙにあるぜ、入れ直すとｷｰﾘﾝｸﾞにしまうぜ");
+        text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞは設定ﾌｧｲﾙにあるぜ、\n入れ直すとｷｰﾘﾝｸﾞにしまうぜ");
     else
         text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞはｷｰﾘﾝｸﾞにしまうぜ");
     PasswordPlace->setText(text);

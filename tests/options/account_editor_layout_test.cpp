@@ -1,5 +1,5 @@
 // The account editor's layout as a whole: every control inside its parent and clear of its
-// siblings, wrapped notes whole in their place, in each state the login column shows. With
+// siblings, notes whole in their place, in each state the login column shows. With
 // POMKU_SHOTS set, the windows are written there as pictures.
 
 #include "option_fixture.h"
@@ -94,7 +94,8 @@ TEST_F(AccountEditorLayoutTest, EveryNoteOfTheLoginColumnFitsItsPlace)
         editor.show();
         EXPECT_EQ(layoutFaults(&editor), QStringList()) << st.shot;
         for (QLabel *note : {editor.TokenNote, editor.PasswordPlace}) {
-            EXPECT_LE(note->heightForWidth(note->width()), note->height()) << st.shot << ' ' << note->text().toStdString();
+            EXPECT_LE(note->sizeHint().width(), note->width()) << st.shot << ' ' << note->text().toStdString();
+            EXPECT_LE(note->sizeHint().height(), note->height()) << st.shot << ' ' << note->text().toStdString();
         }
         placeTexts << editor.PasswordPlace->text();
         writeShot(editor, QString::fromLatin1(st.shot));
