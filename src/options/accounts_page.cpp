@@ -153,6 +153,8 @@ void AccountsPage::openEditor()
     if (m_editMode) {
         editor.intoform(m_selectedRow);
         passwordEdit.stored = settings::loadadata(m_selectedRow);
+        passwordEdit.number = m_selectedRow;
+        passwordEdit.count = m_count;
     }
     if (runEditor(editor) != QDialog::Accepted)
         return;
@@ -194,6 +196,7 @@ void AccountsPage::deleteAccount()
     const int k = m_selectedRow;
     if (k < 1 || k > m_count)
         return;
+    forgetPassword(k, m_count, *keyring);
     settings::deleteadata(k);
     accountList->removeRow(k - 1);
     --m_count;

@@ -24,6 +24,19 @@ void sayNoKeyringOnce(platform::Dialogs &dialogs)
                      kTitle, platform::MsgIcon::Information, platform::MsgButtons::Ok, 0});
 }
 
+// Whether an account other than `except` keeps the password of `who` in the keyring.
+bool sharedByAnother(const settings::AccountIdentity &who, int except, int count)
+{
+    for (int n = 1; n <= count; ++n) {
+        if (n == except)
+            continue;
+        const settings::Account a = settings::loadadata(n);
+        if (a.Pwkeyring == 1 && settings::AccountIdentity::of(a) == who)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool SecretServiceKeyring::available() const
@@ -93,8 +106,20 @@ void placePassword(settings::Account &account, const PasswordEdit &edit, const P
         sayNoKeyringOnce(dialogs);
     }
     // The entry under the old server or user, or of a password now empty, is no one's.
-    if (wasInKeyring && hasKeyring && (movedServer || account.Pwkeyring == 0))
-        keyring.remove(settings::AccountIdentity::of(*edit.stored));
+    const settings::AccountIdentity before = edit.stored ? settings::AccountIdentity::of(*edit.stored) : now;
+    if (wasInKeyring && hasKeyring && (movedServer || account.Pwkeyring == 0)
+        && !sharedByAnother(before, edit.number, edit.count))
+        keyring.remove(before);
+}
+
+void forgetPassword(int n, int count, const PasswordKeyring &keyring)
+{
+    const settings::Account a = settings::loadadata(n);
+    if (a.Pwkeyring != 1 || !keyring.available())
+        return;
+    const settings::AccountIdentity who = settings::AccountIdentity::of(a);
+    if (!sharedByAnother(who, n, count))
+        keyring.remove(who);
 }
 
 QList<int> accountsWithFilePassword(int count)

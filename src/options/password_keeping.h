@@ -45,12 +45,18 @@ settings::KeyringResult keepInKeyring(const PasswordKeyring &keyring, const sett
 struct PasswordEdit {
     std::optional<settings::Account> stored; // the account as stored before; none for a new one
     bool typed = false;                      // the user changed the password box
+    int number = 0;                          // the account's number in the store
+    int count = 0;                           // accounts stored
 };
 
 // Sets `account.Pwkeyring` for saving it, writing the keyring as needed; tells the user through
 // `dialogs` what failed, and once that no keyring runs.
 void placePassword(settings::Account &account, const PasswordEdit &edit, const PasswordKeyring &keyring,
                    platform::Dialogs &dialogs);
+
+// Removes the keyring entry of account n (of `count`) before the account is deleted, unless
+// another account of the same server and user keeps its password there too.
+void forgetPassword(int n, int count, const PasswordKeyring &keyring);
 
 // Accounts 1..count whose password is still in the file.
 QList<int> accountsWithFilePassword(int count);

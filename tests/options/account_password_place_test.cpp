@@ -269,4 +269,34 @@ TEST_F(AccountPasswordPlaceTest, AKeyringThatCannotBeReadKeepsItsPasswordUntouch
     EXPECT_EQ(keyring->writes, 0);
 }
 
+TEST_F(AccountPasswordPlaceTest, DeletingAnAccountTakesItsKeyringEntryUnlessAnotherUsesIt)
+{
+    keyring->running = true;
+    settings::Account shared = accountOf(QStringLiteral("hanako"), QString());
+    shared.Pwkeyring = 1;
+    settings::Account own = accountOf(QStringLiteral("jiro"), QString());
+    own.Pwkeyring = 1;
+    settings::saveadata(1, shared);
+    settings::saveadata(2, own);
+    shared.Aname = QStringLiteral("同じ箱");
+    settings::saveadata(3, shared);
+    settings::writeInt16(QStringLiteral("accountno"), 3);
+    keyring->entries.insert(keyOf(shared), QStringLiteral("pw-shared"));
+    keyring->entries.insert(keyOf(own), QStringLiteral("pw-own"));
+
+    m_window = openWindow();
+    AccountsPage &page = *m_window->accounts;
+    const auto deleteRow = [&](int row) {
+        page.accountList->setCurrentCell(row - 1, 0);
+        page.delbutton->click();
+    };
+    deleteRow(2);
+    EXPECT_FALSE(keyring->entries.contains(keyOf(own)));
+    deleteRow(1);
+    EXPECT_EQ(keyring->entries.value(keyOf(shared)), QStringLiteral("pw-shared")) << "account 2 still uses it";
+    deleteRow(1);
+    EXPECT_TRUE(keyring->entries.isEmpty());
+    EXPECT_EQ(readSetting(QStringLiteral("accountno")), QStringLiteral("0"));
+}
+
 } // namespace
