@@ -4,6 +4,7 @@
 #include "options/certificate_probe.h"
 #include "options/color_patch.h"
 #include "options/controls.h"
+#include "options/password_keeping.h"
 #include "options/window_frame.h"
 #include "platform/tls_certificate.h"
 #include "settings/colour.h"
@@ -54,6 +55,9 @@ AccountEditor::AccountEditor(OptionServices &services, QWidget *parent) : QDialo
     setModal(true);
     setUpFixedWindow(this, 5535, 3630);
     buildControls();
+    buildReceiveControls();
+    buildLoginControls();
+    widenForOwnColumn();
     centreOnScreen(this);
 }
 
@@ -171,6 +175,7 @@ void AccountEditor::intoform(int n)
     m_tlsPin = a.TlsPin;
     Command1->setEnabled(true);
     updateCertButton();
+    fillReceiveAndLogin(a);
 }
 
 settings::Account AccountEditor::account() const
@@ -189,17 +194,14 @@ settings::Account AccountEditor::account() const
     a.Wavdir2_ = Wavbox->text();
     a.Tls = static_cast<qint16>(TlsBox->currentIndex());
     a.TlsPin = a.Tls != 0 ? m_tlsPin : QString();
+    takeReceiveAndLogin(a);
     return a;
 }
 
 void AccountEditor::tlsChosen(int tls)
 {
-    // The usual ports follow the choice; any other port is the user's and stays.
-    const QString port = Portbox->text().trimmed();
-    if (tls == 1 && port == QLatin1String("110"))
-        Portbox->setText(QStringLiteral("995"));
-    else if (tls != 1 && port == QLatin1String("995"))
-        Portbox->setText(QStringLiteral("110"));
+    Q_UNUSED(tls);
+    proposeDefaultPort();
     updateCertButton();
 }
 
@@ -254,6 +256,8 @@ void AccountEditor::okClicked()
         Portbox->selectAll();
         return;
     }
+    if (!loginIsComplete())
+        return;
     if (Accountname->text().isEmpty())
         Accountname->setText(UserName->text() + u'@' + Hostname->text());
     accept();

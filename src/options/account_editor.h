@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -16,6 +17,7 @@ class QRadioButton;
 namespace options {
 
 class ColorPatch;
+class PasswordKeyring;
 
 class AccountEditor : public QDialog {
     Q_OBJECT
@@ -44,6 +46,23 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
 
+    // Receiving: "Proto" (the items' order is the stored value) and "Folder", IMAP only.
+    QComboBox *ProtoBox;
+    QLineEdit *FolderBox;
+    // Login: "Authmech" (each item's data is its stored value), "Tokencmd", and where the
+    // password is kept.
+    QComboBox *AuthmechBox;
+    QLineEdit *TokencmdBox;
+    QLabel *TokenNote;
+    QLabel *PasswordPlace;
+
+    // The keyring the password is read from and kept in; none: the store's file only.
+    void setKeyring(const PasswordKeyring *keyring);
+    // Whether the user changed the password box since the editor was filled.
+    bool passwordTyped() const { return m_passwordTyped; }
+    // The usual port of a protocol ("Proto") with a connection security ("Tls").
+    static int defaultPort(int proto, int tls);
+
 private:
     void buildControls();
     void pickColorFor(ColorPatch *patch);
@@ -53,8 +72,30 @@ private:
     void updateCertButton();
     void checkCertificate();
 
+    void buildReceiveControls();
+    void buildLoginControls();
+    void widenForOwnColumn();
+    void protocolChosen(int proto);
+    // Replaces a port still at the usual one of the previous choice by the current choice's.
+    void proposeDefaultPort();
+    void loginChanged();
+    void showPasswordPlace();
+    void fillReceiveAndLogin(const settings::Account &a);
+    void takeReceiveAndLogin(settings::Account &a) const;
+    // False (after telling the user) when the login choice cannot work as it stands.
+    bool loginIsComplete();
+
     OptionServices &m_services;
     QString m_tlsPin; // "TlsPin": the certificate the user accepted for this server
+    // The protocol and security whose usual port the port box was last given.
+    int m_portProto = settings::kProtoPop3;
+    int m_portTls = 0;
+    const PasswordKeyring *m_keyring = nullptr;
+    qint16 m_storedPwkeyring = 0;
+    bool m_passwordUnread = false; // the keyring held the password but did not give it
+    bool m_passwordTyped = false;
+    bool m_keyringRuns = false;
+    bool m_filled = false; // intoform gave it a stored account
 };
 
 } // namespace options

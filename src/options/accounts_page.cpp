@@ -2,6 +2,7 @@
 
 #include "options/account_editor.h"
 #include "options/controls.h"
+#include "options/password_keeping.h"
 #include "platform/twips.h"
 #include "settings/colour.h"
 #include "settings/settings_store.h"
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace options {
 namespace {
@@ -26,6 +28,7 @@ QString mark(qint16 flag)
 AccountsPage::AccountsPage(OptionServices &services, QWidget *parent) : QFrame(parent), m_services(services)
 {
     runEditor = [](AccountEditor &editor) { return editor.exec(); };
+    keyring = std::make_shared<SecretServiceKeyring>();
 
     accountList = new QTableWidget(0, 3, this);
     accountList->setObjectName(QStringLiteral("accountList"));
@@ -145,12 +148,20 @@ void AccountsPage::editAccount()
 void AccountsPage::openEditor()
 {
     AccountEditor editor(m_services, window());
-    if (m_editMode)
+    editor.setKeyring(keyring.get());
+    PasswordEdit passwordEdit;
+    if (m_editMode) {
         editor.intoform(m_selectedRow);
+        passwordEdit.stored = settings::loadadata(m_selectedRow);
+        passwordEdit.number = m_selectedRow;
+        passwordEdit.count = m_count;
+    }
     if (runEditor(editor) != QDialog::Accepted)
         return;
 
-    const settings::Account account = editor.account();
+    settings::Account account = editor.account();
+    passwordEdit.typed = editor.passwordTyped();
+    placePassword(account, passwordEdit, *keyring, m_services.dialogs);
     const settings::WriteBatch batch;
     int n = m_selectedRow;
     if (!m_editMode) {
@@ -165,11 +176,27 @@ void AccountsPage::openEditor()
     settings::saveadata(n, account);
 }
 
+void AccountsPage::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_keyringMoveChecked)
+        return;
+    m_keyringMoveChecked = true;
+    // Asked once the window is up, not while it is being built.
+    QTimer::singleShot(0, this, &AccountsPage::offerKeyringMove);
+}
+
+void AccountsPage::offerKeyringMove()
+{
+    options::offerKeyringMove(m_count, *keyring, m_services.dialogs);
+}
+
 void AccountsPage::deleteAccount()
 {
     const int k = m_selectedRow;
     if (k < 1 || k > m_count)
         return;
+    forgetPassword(k, m_count, *keyring);
     settings::deleteadata(k);
     accountList->removeRow(k - 1);
     --m_count;

@@ -8,6 +8,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <memory>
 
 class QModelIndex;
 class QPushButton;
@@ -16,6 +17,7 @@ class QTableWidget;
 namespace options {
 
 class AccountEditor;
+class PasswordKeyring;
 
 class AccountsPage : public QFrame {
     Q_OBJECT
@@ -36,6 +38,10 @@ public:
 
     // Runs the modal editor; tests replace it to fill in the editor instead of a user.
     std::function<int(AccountEditor &)> runEditor;
+    // Where passwords are kept besides the file: the desktop's keyring; tests put a double here.
+    std::shared_ptr<const PasswordKeyring> keyring;
+    // Once per store, when a keyring runs: offers to move the passwords still in the file there.
+    void offerKeyringMove();
 
     QTableWidget *accountList;
     QPushButton *addbutton;
@@ -44,6 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void openEditor();
@@ -55,6 +62,7 @@ private:
     int m_count = 0;
     int m_selectedRow = 0;
     bool m_editMode = false;
+    bool m_keyringMoveChecked = false;
 };
 
 } // namespace options

@@ -47,6 +47,8 @@ Account loadadata(int n)
     loadInt16(a.Authmech, QStringLiteral("Authmech"), n);
     a.Tokencmd = readSetting(numberedKey(QStringLiteral("Tokencmd"), n), a.Tokencmd);
     loadInt16(a.Pwkeyring, QStringLiteral("Pwkeyring"), n);
+    loadInt16(a.Proto, QStringLiteral("Proto"), n);
+    a.Folder = readSetting(numberedKey(QStringLiteral("Folder"), n), a.Folder);
     return a;
 }
 
@@ -69,6 +71,8 @@ void saveadata(int n, const Account &account)
     writeInt16(numberedKey(QStringLiteral("Authmech"), n), account.Authmech);
     writeSetting(numberedKey(QStringLiteral("Tokencmd"), n), account.Tokencmd);
     writeInt16(numberedKey(QStringLiteral("Pwkeyring"), n), account.Pwkeyring);
+    writeInt16(numberedKey(QStringLiteral("Proto"), n), account.Proto);
+    writeSetting(numberedKey(QStringLiteral("Folder"), n), account.Folder);
 }
 
 QString storedPassw(const Account &account)

@@ -1,9 +1,12 @@
 #pragma once
-// One POP3 account as stored under numbered keys. Accounts are numbered 1 to "accountno".
+// One mail account (POP3 or IMAP) as stored under numbered keys. Accounts are numbered 1 to "accountno".
 
 #include <QString>
 
 namespace settings {
+
+inline constexpr qint16 kProtoPop3 = 0;
+inline constexpr qint16 kProtoImap = 1;
 
 struct Account {
     QString Aname;             // display name
@@ -22,6 +25,8 @@ struct Account {
     qint16 Authmech = 0;       // 認証方式: auth::Mechanism's store value, 0 自動 (src/auth/mechanism.h)
     QString Tokencmd;          // command printing an OAuth2 access token; empty: a password login
     qint16 Pwkeyring = 0;      // 1: the password lives in the keyring and "Passw" stays empty
+    qint16 Proto = 0;          // 0 POP3, 1 IMAP
+    QString Folder = QStringLiteral("INBOX"); // the IMAP folder checked
 
     bool operator==(const Account &) const = default;
 };

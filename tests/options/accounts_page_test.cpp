@@ -384,7 +384,8 @@ TEST_F(AccountsPageTest, EditorControlsHaveTheirTextsTipsAndPlaces)
     AccountEditor editor(services);
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("ｱｶｳﾝﾄ"));
     EXPECT_TRUE(editor.isModal());
-    EXPECT_EQ(editor.size(), QSize(platform::twipsToPixelsX(5535), platform::twipsToPixelsY(3630)));
+    // The design's window with the receiving and login column on its right.
+    EXPECT_EQ(editor.size(), QSize(platform::twipsToPixelsX(8595), platform::twipsToPixelsY(3630)));
     for (const Row &row : rows) {
         auto *control = editor.findChild<QWidget *>(QString::fromLatin1(row.name));
         ASSERT_NE(control, nullptr) << row.name;

@@ -7,11 +7,13 @@
 #include "options/filter_page.h"
 #include "options/general_page.h"
 #include "options/option_window.h"
+#include "options/password_keeping.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "temp_user_dirs.h"
 
 #include <QCheckBox>
+#include <QMap>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,11 +56,45 @@ struct ScriptedColorPicker : options::ColorPicker {
     int calls = 0;
 };
 
+// A keyring in memory, keyed as the real one by the account's server identity: running or not,
+// and refusing writes when told to (as a locked keyring whose prompt was refused).
+struct MemoryKeyring : options::PasswordKeyring {
+    settings::KeyringResult read(const settings::AccountIdentity &who) const override
+    {
+        if (!running)
+            return {settings::KeyringStatus::NoService, {}, QStringLiteral("ｷｰﾘﾝｸﾞが動いてないぜ")};
+        if (!entries.contains(who.key()))
+            return {settings::KeyringStatus::NotFound, {}, QStringLiteral("ｷｰﾘﾝｸﾞにﾊﾟｽﾜｰﾄﾞが無いぜ")};
+        return {settings::KeyringStatus::Done, entries.value(who.key()), {}};
+    }
+    settings::KeyringResult write(const settings::AccountIdentity &who, const QString &password) const override
+    {
+        ++writes;
+        if (!running || refuseWrites)
+            return {settings::KeyringStatus::Locked, {}, QStringLiteral("ｷｰﾘﾝｸﾞへのｱｸｾｽが断られたぜ")};
+        entries.insert(who.key(), password);
+        return {settings::KeyringStatus::Done, {}, {}};
+    }
+    settings::KeyringResult remove(const settings::AccountIdentity &who) const override
+    {
+        entries.remove(who.key());
+        return {settings::KeyringStatus::Done, {}, {}};
+    }
+    bool available() const override { return running; }
+
+    bool running = false;
+    bool refuseWrites = false;
+    mutable QMap<QString, QString> entries; // by AccountIdentity::key()
+    mutable int writes = 0;
+};
+
 class OptionWindowTest : public TempUserDirsTest {
 protected:
     std::unique_ptr<options::OptionWindow> openWindow()
     {
         auto window = std::make_unique<options::OptionWindow>(services);
+        // Never the desktop's own keyring from a test.
+        window->accounts->keyring = keyring;
         return window;
     }
     // The "user" of `window`'s next account editor: fills it in and presses a button.
@@ -74,5 +110,6 @@ protected:
     ScriptedFilePicker files;
     ScriptedColorPicker colors;
     QStringList opened;
+    std::shared_ptr<MemoryKeyring> keyring = std::make_shared<MemoryKeyring>();
     options::OptionServices services{dialogs, files, colors, [this](const QString &path) { opened.append(path); }};
 };

@@ -77,6 +77,8 @@ Account sampleAccount(int tag)
     a.Alc = static_cast<qint16>((tag + 1) % 2);
     a.Tls = static_cast<qint16>(tag % 3);
     a.TlsPin = tag % 2 ? QStringLiteral("%1").arg(tag, 64, 16, QLatin1Char('a')) : QString();
+    a.Proto = static_cast<qint16>(tag % 2);
+    a.Folder = QStringLiteral("仕事/%1").arg(tag);
     return a;
 }
 
@@ -91,6 +93,8 @@ TEST_F(AccountStoreTest, AbsentAccountHoldsTheDefaults)
     EXPECT_EQ(a.Wavmode, 0);
     EXPECT_EQ(a.Alc, 1);
     EXPECT_EQ(a.Tls, 0); // plain POP3, as stores written before the choice existed
+    EXPECT_EQ(a.Proto, kProtoPop3);
+    EXPECT_EQ(a.Folder, QStringLiteral("INBOX"));
     EXPECT_TRUE(a.Aname.isEmpty() && a.Hname.isEmpty() && a.Uname.isEmpty() && a.Passw.isEmpty() &&
                 a.Wavdir2_.isEmpty() && a.TlsPin.isEmpty());
 }
@@ -114,11 +118,25 @@ TEST_F(AccountStoreTest, SaveWritesEveryNumberedKey)
     EXPECT_EQ(readSetting(QStringLiteral("Tls1")), QStringLiteral("1"));
     EXPECT_EQ(readSetting(QStringLiteral("TlsPin1")), a.TlsPin);
     EXPECT_EQ(a.TlsPin.size(), 64);
+    EXPECT_EQ(readSetting(QStringLiteral("Proto1")), QStringLiteral("1"));
+    EXPECT_EQ(readSetting(QStringLiteral("Folder1")), a.Folder);
     EXPECT_EQ(loadadata(1), a);
 
     saveadata(10, sampleAccount(10));
     EXPECT_EQ(readSetting(QStringLiteral("Aname10")), sampleAccount(10).Aname);
     EXPECT_EQ(loadadata(10), sampleAccount(10));
+}
+
+TEST_F(AccountStoreTest, StoreWrittenBeforeTheProtocolChoiceReadsAsPop3OnInbox)
+{
+    Account old = sampleAccount(2);
+    saveadata(1, old);
+    removeSetting(QStringLiteral("Proto1"));
+    removeSetting(QStringLiteral("Folder1"));
+    const Account a = loadadata(1);
+    EXPECT_EQ(a.Proto, kProtoPop3);
+    EXPECT_EQ(a.Folder, QStringLiteral("INBOX"));
+    EXPECT_EQ(a.Hname, old.Hname);
 }
 
 TEST_F(AccountStoreTest, EmptyPasswordIsStoredEmpty)

@@ -1,5 +1,6 @@
 #include "dovecot_server.h"
 
+#include "blocking_imap_client.h"
 #include "blocking_pop3_client.h"
 
 #include <QDeadlineTimer>
@@ -96,6 +97,46 @@ void DovecotServer::requireTls(const QString &certFile, const QString &keyFile, 
     m_tlsRequired = required;
 }
 
+void DovecotServer::enableImap()
+{
+    m_imap = true;
+}
+
+QStringList DovecotServer::messageFiles(const QByteArray &user, const QString &folder) const
+{
+    QString box = path(QStringLiteral("mail/") + QString::fromLatin1(user));
+    if (!folder.isEmpty())
+        box += QStringLiteral("/.") + folder;
+    QStringList files;
+    for (const char *sub : {"new", "cur"})
+        files += QDir(box + QLatin1Char('/') + QLatin1String(sub)).entryList(QDir::Files);
+    files.sort();
+    return files;
+}
+
+int DovecotServer::doveadm(const QStringList &arguments, QByteArray *output) const
+{
+    QProcess proc;
+    proc.start(QStringLiteral("/usr/bin/doveadm"),
+               QStringList{QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))} + arguments);
+    if (!proc.waitForFinished(10000))
+        return -1;
+    if (output)
+        *output = proc.readAllStandardOutput() + proc.readAllStandardError();
+    return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+}
+
+bool DovecotServer::imapAnswers() const
+{
+    if (!m_imap)
+        return true;
+    BlockingImapClient probe;
+    if (!probe.connectTo(m_imapPort))
+        return false;
+    probe.command("LOGOUT");
+    return true;
+}
+
 QString DovecotServer::logText() const
 {
     QFile f(path(QStringLiteral("dovecot.log")));
@@ -159,11 +200,34 @@ bool DovecotServer::start()
                       .arg(m_tlsRequired ? QStringLiteral("required") : QStringLiteral("yes"), m_certFile, m_keyFile);
             tlsListener = QStringLiteral("    address = 127.0.0.1\n    port = %1\n").arg(m_tlsPort);
         }
+        QString imap;
+        if (m_imap) {
+            do
+                m_imapPort = freeLoopbackPort();
+            while (m_imapPort == m_port || m_imapPort == m_tlsPort);
+            QString imaps = QStringLiteral("    port = 0\n");
+            if (!m_certFile.isEmpty()) {
+                do
+                    m_imapsPort = freeLoopbackPort();
+                while (m_imapsPort == m_port || m_imapsPort == m_tlsPort || m_imapsPort == m_imapPort);
+                imaps = QStringLiteral("    address = 127.0.0.1\n    port = %1\n").arg(m_imapsPort);
+            }
+            imap = QStringLiteral(
+                "namespace inbox {\n  inbox = yes\n  separator = /\n"
+                "  mailbox Junk {\n    special_use = \\Junk\n    auto = create\n  }\n"
+                "  mailbox Trash {\n    special_use = \\Trash\n    auto = create\n  }\n}\n"
+                // New mail is seen at once while idling, not at a 30 s poll.
+                "mailbox_idle_check_interval = 1 secs\n"
+                "service imap-login {\n"
+                "  inet_listener imap {\n    address = 127.0.0.1\n    port = %1\n  }\n"
+                "  inet_listener imaps {\n%2  }\n"
+                "}\n").arg(m_imapPort).arg(imaps);
+        }
         const QString conf = QStringLiteral(
             "base_dir = %1/run\n"
             "state_dir = %1/state\n"
             "log_path = %1/dovecot.log\n"
-            "protocols = pop3\n"
+            "protocols = pop3%6\n"
             "listen = 127.0.0.1\n"
             "%3"
             "disable_plaintext_auth = no\n"
@@ -186,7 +250,9 @@ bool DovecotServer::start()
             "  inet_listener pop3 {\n    address = 127.0.0.1\n    port = %2\n  }\n"
             "  inet_listener pop3s {\n%4  }\n"
             "}\n"
-            "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n").arg(d).arg(m_port).arg(tls, tlsListener, authSettings());
+            "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n")
+                                 .arg(d).arg(m_port).arg(tls, tlsListener, authSettings(), m_imap ? QStringLiteral(" imap") : QString())
+            + imap;
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
         QProcess proc;
         proc.start(QString::fromLatin1(kDovecot), {QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))});
@@ -205,7 +271,8 @@ bool DovecotServer::start()
             BlockingPop3Client probe;
             if (m_pid != 0 && probe.connectTo(m_port)) {
                 probe.command("QUIT");
-                return true;
+                if (imapAnswers())
+                    return true;
             }
             QThread::msleep(20);
         }

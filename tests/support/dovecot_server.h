@@ -1,11 +1,12 @@
 #pragma once
-// A private Dovecot POP3 server on a free loopback port, with its configuration, users and
+// A private Dovecot POP3 server (and, when asked, IMAP beside it) on free loopback ports, with its configuration, users and
 // maildirs in a temporary folder. It runs beside any system Dovecot (own base_dir, state_dir,
 // port). Needs root, as the tests run in CI, and /usr/sbin/dovecot.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -28,11 +29,21 @@ public:
     // Before start(): XOAUTH2 and OAUTHBEARER checked by Dovecot's oauth2 passdb, which POSTs
     // the token to this introspection URL and takes the answer's "username" and "active".
     void setOAuth2Introspection(const QString &url) { m_introspectionUrl = url; }
+    // Before start(): IMAP on imapPort() too (STARTTLS there and IMAPS on imapsPort() when TLS
+    // is set), with the special-use folders Trash (\Trash) and Junk (\Junk) made on demand.
+    void enableImap();
     // Starts the server and waits until it greets; false with error() set when it does not.
     bool start();
     void stop();
     quint16 port() const { return m_port; }
     quint16 tlsPort() const { return m_tlsPort; }
+    quint16 imapPort() const { return m_imapPort; }
+    quint16 imapsPort() const { return m_imapsPort; }
+    // The message files of a user's folder ("" is INBOX), new and cur together, with their
+    // maildir flag suffixes (":2,S" seen, "T" deleted).
+    QStringList messageFiles(const QByteArray &user, const QString &folder = QString()) const;
+    // Runs doveadm with this server's configuration; its exit code, -1 when it did not run.
+    int doveadm(const QStringList &arguments, QByteArray *output = nullptr) const;
     QString error() const { return m_error; }
     QString logText() const;
 
@@ -42,11 +53,15 @@ public:
 
 private:
     QString authSettings() const;
+    bool imapAnswers() const;
     QString path(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
 
     QTemporaryDir m_dir;
     quint16 m_port = 0;
     quint16 m_tlsPort = 0;
+    bool m_imap = false;
+    quint16 m_imapPort = 0;
+    quint16 m_imapsPort = 0;
     QString m_certFile;
     QString m_keyFile;
     bool m_tlsRequired = true;

@@ -1,0 +1,141 @@
+// The IMAP session and push connection against a real Dovecot on loopback.
+//
+//   BM_ImapFullCheck10000: a check of a folder of 10,000 messages with no rows known.
+//   BM_ImapIncrementalCheck10000: the same folder with its rows known, after one new message
+//     (delivered outside the timing). Target: at or under 0.2x the full check.
+//   BM_ImapDeliveryToRow: a message delivered while the push connection idles, until the check
+//     it asks for has its row; median over 20 deliveries in the counter median_ms. Target: under
+//     1 s.
+//
+// Needs root and Dovecot, like the tests: build/bench/bench_imap
+
+#include "dovecot_server.h"
+#include "imap/idle_watch.h"
+#include "imap/session_runner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QByteArray message(int n)
+{
+    return "From: =?ISO-2022-JP?B?GyRCJUYlOSVIGyhC?= <s" + QByteArray::number(n) + "@example.jp>\r\n"
+           "Subject: =?UTF-8?B?44GK55+l44KJ44Gb?= " + QByteArray::number(n) + "\r\n"
+           "Date: Sun, 13 Dec 2026 09:00:00 +0900\r\n"
+           "Message-ID: <b" + QByteArray::number(n) + "@example.jp>\r\n\r\n"
+           "line one\r\nline two\r\nline three\r\n";
+}
+
+struct Folder {
+    testsupport::DovecotServer server;
+    settings::Account account;
+    int delivered = 0;
+    bool ok = false;
+
+    explicit Folder(int messages)
+    {
+        server.addUser("alice", "secret");
+        server.enableImap();
+        if (!server.start())
+            return;
+        QList<QByteArray> all;
+        for (int n = 1; n <= messages; ++n)
+            all.append(message(n));
+        server.deliver("alice", all);
+        delivered = messages;
+        account = imaptest::imapAccount(server.imapPort());
+        ok = true;
+    }
+    void deliverOne() { server.deliver("alice", {message(++delivered)}); }
+};
+
+Folder &folder10000()
+{
+    static Folder folder(10000);
+    return folder;
+}
+
+void BM_ImapFullCheck10000(benchmark::State &state)
+{
+    Folder &f = folder10000();
+    if (!f.ok)
+        return state.SkipWithError("no Dovecot (needs root)");
+    for (auto _ : state) {
+        imap::MailboxRows rows = imaptest::rowsFor(f.account);
+        const auto run = imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}}, 120000);
+        if (run.state != imap::MailboxSession::State::Committed || rows.rows().size() != f.delivered)
+            return state.SkipWithError("the check failed");
+    }
+}
+BENCHMARK(BM_ImapFullCheck10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImapIncrementalCheck10000(benchmark::State &state)
+{
+    Folder &f = folder10000();
+    if (!f.ok)
+        return state.SkipWithError("no Dovecot (needs root)");
+    imap::MailboxRows rows = imaptest::rowsFor(f.account);
+    imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}}, 120000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.deliverOne();
+        state.ResumeTiming();
+        const auto run = imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}}, 120000);
+        if (run.state != imap::MailboxSession::State::Committed || rows.newAtLastCheck().size() != 1)
+            return state.SkipWithError("the check failed");
+    }
+}
+BENCHMARK(BM_ImapIncrementalCheck10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ImapDeliveryToRow(benchmark::State &state)
+{
+    Folder f(10);
+    if (!f.ok)
+        return state.SkipWithError("no Dovecot (needs root)");
+    imap::MailboxRows rows = imaptest::rowsFor(f.account);
+    imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}});
+    imap::IdleWatch watch(f.account, rows);
+    int signals = 0;
+    QObject::connect(&watch, &imap::IdleWatch::checkNow, [&] { ++signals; });
+    watch.start();
+    if (!testsupport::pumpUntil([&] { return watch.state() == imap::IdleWatch::State::Idling; }, 10000))
+        return state.SkipWithError("no IDLE");
+    QList<double> ms;
+    for (auto _ : state) {
+        const int before = signals;
+        const qsizetype rowsBefore = rows.rows().size();
+        QElapsedTimer clock;
+        clock.start();
+        f.deliverOne();
+        if (!testsupport::pumpUntil([&] { return signals > before; }, 10000))
+            return state.SkipWithError("no signal");
+        imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}});
+        if (rows.rows().size() != rowsBefore + 1)
+            return state.SkipWithError("no row");
+        ms.append(clock.nsecsElapsed() / 1e6);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        // Let the server's own notice of the check's connection pass before the next delivery.
+        testsupport::pumpFor(20);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.isEmpty() ? 0 : ms[ms.size() / 2];
+}
+BENCHMARK(BM_ImapDeliveryToRow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,240 @@
+// The session against the scripted fake server: the faults a hostile or broken server can
+// show, and the commands a removal may and may not send.
+
+#include "fake_imap_server.h"
+#include "imap/session_runner.h"
+
+#include <gtest/gtest.h>
+
+using namespace imap;
+using imaptest::imapAccount;
+using imaptest::rowsFor;
+using imaptest::runSession;
+using testsupport::FakeImapReply;
+using testsupport::FakeImapServer;
+
+namespace {
+
+QByteArray message(int n)
+{
+    return "From: s" + QByteArray::number(n) + "@example.jp\r\nSubject: m" + QByteArray::number(n)
+        + "\r\n\r\nbody " + QByteArray::number(n) + "\r\n";
+}
+
+class ImapSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int n = 1; n <= 3; ++n)
+            server.messages.insert(quint32(n * 10), message(n));
+        account = imapAccount(server.port());
+    }
+
+    bool sent(const QByteArray &prefix) const
+    {
+        for (const QByteArray &c : server.commands)
+            if (c.startsWith(prefix))
+                return true;
+        return false;
+    }
+
+    FakeImapServer server;
+    settings::Account account;
+};
+
+TEST_F(ImapSessionTest, CheckListsTheFolderWithPeeksOnly)
+{
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
+    EXPECT_EQ(rows.rows()[20].subjectText, QStringLiteral("m2"));
+    EXPECT_TRUE(sent("EXAMINE \"INBOX\""));
+    EXPECT_FALSE(sent("SELECT"));
+    for (const QByteArray &c : server.commands) {
+        if (c.contains("FETCH")) {
+            EXPECT_TRUE(c.contains("BODY.PEEK[HEADER]") && !c.contains("BODY[")) << c.constData();
+        }
+    }
+}
+
+// Each row: what the server does at one command, and how the session must end. A failed
+// check commits nothing: the rows held before stay as they were.
+TEST_F(ImapSessionTest, HostileRepliesEndTheSessionAndKeepTheRows)
+{
+    struct Case {
+        const char *what;
+        QByteArray at; // the command (without tag) the fault answers
+        std::function<FakeImapReply(const QByteArray &tag)> reply;
+        Failure failure;
+    };
+    const QList<Case> cases = {
+        {"literal claims more than comes, then close", "UID FETCH",
+         [](const QByteArray &) { return FakeImapReply::close("* 1 FETCH (UID 10 BODY[HEADER] {100000}\r\nFrom: x\r\n"); },
+         Failure::Closed},
+        {"literal beyond the bound", "UID FETCH",
+         [](const QByteArray &) { return FakeImapReply::text("* 1 FETCH (UID 10 BODY[HEADER] {4000000000}\r\nab"); },
+         Failure::ProtocolFault},
+        {"BYE in the middle of a fetch", "UID FETCH",
+         [](const QByteArray &) { return FakeImapReply::text("* 1 FETCH (UID 10)\r\n* BYE going down\r\n"); },
+         Failure::ServerBye},
+        {"a tag never sent", "UID SEARCH",
+         [](const QByteArray &) { return FakeImapReply::text("* SEARCH 10\r\nzz9 OK done\r\n"); },
+         Failure::ProtocolFault},
+        {"no UIDVALIDITY", "EXAMINE",
+         [](const QByteArray &tag) { return FakeImapReply::text("* 3 EXISTS\r\n" + tag + " OK\r\n"); },
+         Failure::ProtocolFault},
+        {"folder refused", "EXAMINE",
+         [](const QByteArray &tag) { return FakeImapReply::text(tag + " NO [NONEXISTENT] no such folder\r\n"); },
+         Failure::FolderRefused},
+        {"more UIDs than a session takes", "UID SEARCH",
+         [](const QByteArray &tag) { return FakeImapReply::text("* SEARCH" + QByteArray(" 7").repeated(MailboxSession::kMaxRows + 1) + "\r\n" + tag + " OK\r\n"); },
+         Failure::TooManyMessages},
+        {"silence then close", "UID SEARCH", [](const QByteArray &) { return FakeImapReply::close(); }, Failure::Closed},
+        {"a line that never ends", "UID FETCH",
+         [](const QByteArray &) { return FakeImapReply::text("* 1 FETCH (UID 10 " + QByteArray(5 * 1024 * 1024, 'x')); },
+         Failure::ProtocolFault},
+    };
+    MailboxRows rows = rowsFor(account);
+    ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
+    server.messages.insert(40, message(4));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+            if (line.startsWith(c.at))
+                return c.reply(tag);
+            return std::nullopt;
+        };
+        const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+        EXPECT_EQ(run.state, MailboxSession::State::Abandoned);
+        EXPECT_EQ(run.failure, c.failure) << imap::failureText(run.failure).toStdString();
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
+    }
+}
+
+// Untagged replies the session did not ask for change nothing it does: a FETCH for a UID not
+// asked for never becomes a row, a stray SEARCH or EXISTS is no listing.
+TEST_F(ImapSessionTest, UntaggedRepliesInOddPlacesAreNoRows)
+{
+    server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+        if (line.startsWith("LOGIN"))
+            return FakeImapReply::text("* 1 FETCH (UID 77 BODY[HEADER] {13}\r\nSubject: x\r\n\r\n)\r\n+ more?\r\n"
+                                       + tag + " OK in\r\n");
+        if (line.startsWith("UID FETCH")) {
+            FakeImapReply r = server.defaultReply(tag, line);
+            r.chunks.prepend("* SEARCH 99 100\r\n* 9 EXISTS\r\n* XYZZY (odd\r\n"
+                             "* 4 FETCH (UID 99 BODY[HEADER] {14}\r\nSubject: xx\r\n\r\n)\r\n");
+            return r;
+        }
+        return std::nullopt;
+    };
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
+}
+
+TEST_F(ImapSessionTest, PasswordIsNeverSentWhereTheServerRefusesPlainLogin)
+{
+    server.capabilities = {"IMAP4rev1", "LOGINDISABLED"};
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    EXPECT_EQ(run.failure, Failure::PlainLogin);
+    EXPECT_FALSE(sent("LOGIN"));
+
+    // A password with a line end could smuggle in a command: never sent either.
+    server.capabilities = {"IMAP4rev1"};
+    server.commands.clear();
+    account.Passw = QStringLiteral("x\r\nA1 DELETE INBOX");
+    EXPECT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).failure, Failure::Unsendable);
+    EXPECT_FALSE(sent("LOGIN"));
+}
+
+TEST_F(ImapSessionTest, PlainTextAfterTheStartTlsReplyEndsTheConnection)
+{
+    account.Tls = 2;
+    server.script = [](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+        if (line == "STARTTLS")
+            return FakeImapReply::text(tag + " OK begin TLS\r\n* OK [CAPABILITY IMAP4rev1] injected\r\n");
+        return std::nullopt;
+    };
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    EXPECT_EQ(run.state, MailboxSession::State::Abandoned);
+    EXPECT_EQ(run.failure, Failure::Tls);
+    EXPECT_FALSE(sent("LOGIN"));
+
+    // Refused STARTTLS: no plain fallback.
+    server.script = nullptr;
+    server.commands.clear();
+    EXPECT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).failure, Failure::Tls);
+    EXPECT_FALSE(sent("LOGIN"));
+}
+
+// What a removal sends by what the server offers; never a plain EXPUNGE.
+TEST_F(ImapSessionTest, RemovalFollowsTheServersCapabilities)
+{
+    struct Case {
+        const char *what;
+        QList<QByteArray> caps;
+        QList<QByteArray> commands; // the commands after the SELECT's search, in order
+        bool flaggedOnly;
+    };
+    const QList<Case> cases = {
+        {"MOVE", {"IMAP4rev1", "UIDPLUS", "MOVE", "SPECIAL-USE"}, {"UID MOVE 10,30 \"Trash\""}, false},
+        {"COPY and UID EXPUNGE", {"IMAP4rev1", "UIDPLUS", "SPECIAL-USE"},
+         {"UID COPY 10,30 \"Trash\"", "UID STORE 10,30 +FLAGS.SILENT (\\Deleted)", "UID EXPUNGE 10,30"}, false},
+        {"no special-use folder", {"IMAP4rev1", "UIDPLUS", "MOVE"},
+         {"UID STORE 10,30 +FLAGS.SILENT (\\Deleted)", "UID EXPUNGE 10,30"}, false},
+        {"neither UIDPLUS nor MOVE", {"IMAP4rev1"}, {"UID STORE 10,30 +FLAGS.SILENT (\\Deleted)"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.messages.clear();
+        for (int n = 1; n <= 3; ++n)
+            server.messages.insert(quint32(n * 10), message(n));
+        server.capabilities = c.caps;
+        MailboxRows rows = rowsFor(account);
+        ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
+        server.commands.clear();
+        const auto run = runSession(account, rows, {SessionTask::Kind::Delete, {30, 10, 55}});
+        ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+        EXPECT_EQ(run.flaggedOnly, c.flaggedOnly);
+        const qsizetype search = server.commands.indexOf("UID SEARCH ALL");
+        ASSERT_GE(search, 0);
+        EXPECT_EQ(server.commands.mid(search + 1, c.commands.size()), c.commands);
+        EXPECT_EQ(server.commands.last(), "LOGOUT");
+        EXPECT_FALSE(server.commands.contains("EXPUNGE"));
+        EXPECT_EQ(rows.lastRemoved(), (QList<Uid>{10, 30})) << "55 was never there";
+        EXPECT_EQ(rows.rows().keys(), c.flaggedOnly ? (QList<Uid>{10, 20, 30}) : QList<Uid>{20});
+    }
+}
+
+// The server's OK is what confirms a removal: a BYE or a NO before it leaves the UIDs
+// announced but not removed, so nothing may record them as deleted.
+TEST_F(ImapSessionTest, RemovalIsConfirmedOnlyByTheServersOk)
+{
+    MailboxRows rows = rowsFor(account);
+    ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
+    for (const QByteArray &answer : {QByteArray("* BYE shutting down\r\n"), QByteArray(" NO [OVERQUOTA] no room\r\n")}) {
+        SCOPED_TRACE(answer.constData());
+        server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+            if (line.startsWith("UID MOVE"))
+                return FakeImapReply::text(answer.startsWith('*') ? answer : tag + answer);
+            return std::nullopt;
+        };
+        const auto run = runSession(account, rows, {SessionTask::Kind::Alchemy, {20}});
+        EXPECT_EQ(run.state, MailboxSession::State::Abandoned);
+        EXPECT_EQ(rows.pendingRemoval(), QList<Uid>{20});
+        EXPECT_TRUE(rows.lastRemoved().isEmpty());
+        EXPECT_TRUE(rows.rows().contains(20));
+    }
+    server.script = nullptr;
+    ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Alchemy, {20}}).state, MailboxSession::State::Committed);
+    EXPECT_TRUE(rows.pendingRemoval().isEmpty());
+    EXPECT_EQ(rows.lastRemoved(), QList<Uid>{20});
+    EXPECT_EQ(server.movedToJunk, QList<quint32>{20});
+}
+
+} // namespace
