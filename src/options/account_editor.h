@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +35,8 @@ public:
     QLineEdit *MailPassWord;
     QComboBox *TlsBox;        // "Tls": the items' order is the stored value
     QPushButton *TlsCertButton;
+    QLabel *TlsPinState;          // which certificate the account trusts
+    QPushButton *TlsForgetButton; // forgets the trusted certificate
     ColorPatch *Colorbox;
     ColorPatch *Colorbox2;
     QRadioButton *Option1[3];
@@ -51,6 +54,7 @@ private:
     bool portIsValid() const;
     void tlsChosen(int tls);
     void updateCertButton();
+    void forgetPin();
     void checkCertificate();
 
     OptionServices &m_services;

@@ -160,8 +160,8 @@ bool OptionWindow::saveoption()
         if (!settings::writeListFile(name, text)) {
             showPage(2);
             m_services.dialogs.message(
-                {QStringLiteral("「%1」を保存できなかったぜ。\r\n%2\r\n\r\n"
-                                "ディスクの空きや書き込みできるかを確かめて、もう一度OKを押してくれよな。")
+                {QStringLiteral("「%1」に書き込めなかったぜ\r\n%2\r\n"
+                                "ディスクの空きと権限を確かめて、もう一度OKを押してくれよな")
                      .arg(name, settings::dataFilePath(name)),
                  QStringLiteral("ポムク"), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, 0});
             return false;

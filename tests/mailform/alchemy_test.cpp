@@ -1,5 +1,7 @@
 #include "mailform_fixture.h"
 
+#include "settings/account_identity.h"
+
 #include "platform/codepage.h"
 #include "settings/list_files.h"
 
@@ -31,11 +33,13 @@ protected:
             QList<pop3::DeletedMessage> messages;
             for (int m = 1; m <= engine.table.check(a).mailCount; ++m)
                 if (engine.table.entry(m, a).junkMark)
-                    messages.append({engine.table.entry(m, a).fromText, engine.table.entry(m, a).subjectText});
+                    messages.append({engine.table.entry(m, a).fromText, engine.table.entry(m, a).subjectText, {}});
             if (messages.isEmpty())
                 continue;
-            ASSERT_TRUE(engine.deletionLog->record(a, messages));
-            ASSERT_TRUE(engine.deletionLog->confirm(a, QList<bool>(messages.size(), true)));
+            const settings::Account account = settings::loadadata(a);
+            const settings::AccountIdentity id = settings::AccountIdentity::of(account);
+            ASSERT_TRUE(engine.deletionLog->record(id, account.Aname, messages));
+            ASSERT_TRUE(engine.deletionLog->confirm(id, QList<bool>(messages.size(), true)));
         }
     }
     QByteArray junkLog() const

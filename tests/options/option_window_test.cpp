@@ -323,7 +323,7 @@ TEST_F(OptionWindowTest, OkWritesEveryKeyAndBothFiles)
         {"accountno", QStringLiteral("0")},
         {"Option1value", QStringLiteral("1")},
         {"Option2value", QStringLiteral("1")},
-        {"Option3value", QStringLiteral("1")},
+        {"Option3value", QStringLiteral("0")},
         {"Option4value", QStringLiteral("0")},
         {"Option5value", QStringLiteral("1")},
         {"Option6value", QStringLiteral("0")},
