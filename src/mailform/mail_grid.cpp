@@ -242,7 +242,9 @@ QRect MailGrid::rowRect(int tableRow) const
     return QRect(-horizontalOffset(), rowViewportPosition(tableRow), horizontalHeader()->length(), rowHeight(tableRow));
 }
 
-// The current row is framed rather than filled, so its account colours stay readable.
+// The current row is framed rather than filled, so its account colours stay readable. The
+// frame is the highlight colour while the list has the keyboard focus, grey otherwise, so
+// where the keys act is seen.
 void MailGrid::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
@@ -250,7 +252,8 @@ void MailGrid::paintEvent(QPaintEvent *event)
     if (!currentIndex().isValid() || row.isEmpty())
         return;
     QPainter painter(viewport());
-    const QColor frame = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
+    const QColor frame = hasFocus() && isEnabled() ? palette().color(QPalette::Active, QPalette::Highlight)
+                                                   : palette().color(QPalette::Disabled, QPalette::Mid);
     painter.fillRect(QRect(row.left(), row.top(), row.width(), kFramePx), frame);
     painter.fillRect(QRect(row.left(), row.bottom() - kFramePx + 1, row.width(), kFramePx), frame);
     painter.fillRect(QRect(row.left(), row.top(), kFramePx, row.height()), frame);
@@ -260,6 +263,18 @@ void MailGrid::paintEvent(QPaintEvent *event)
     const QPixmap picture = clip.data(Qt::DecorationRole).value<QPixmap>();
     if (!picture.isNull() && !isColumnHidden(ColAttach))
         MailRowDelegate::drawCellPicture(&painter, visualRect(clip), picture);
+}
+
+void MailGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void MailGrid::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void MailGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

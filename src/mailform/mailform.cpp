@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QIcon>
 #include <QPushButton>
 #include <QToolButton>
@@ -20,9 +21,27 @@ namespace {
 constexpr int kFrameWidthPx = 8;
 constexpr int kFrameHeightPx = 30;
 
+// A picture button that shows the keyboard focus as a ring inside its edge (the style draws
+// none on tool buttons).
+class PictureButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 QToolButton *pictureButton(QWidget *parent, const QRect &place, const QString &tip, const QString &picture)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new PictureButton(parent);
     button->setGeometry(place);
     button->setToolTip(tip);
     button->setIcon(QIcon(picture));

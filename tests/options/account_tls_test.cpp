@@ -115,7 +115,8 @@ TEST_F(AccountTlsTest, TheEditorShowsTheTrustedCertificateAndForgetsIt)
     EXPECT_FALSE(editor.TlsForgetButton->isEnabled());
     EXPECT_EQ(editor.account().TlsPin, QString());
     editor.Command1->click();
-    EXPECT_EQ(settings::loadadata(1).TlsPin, QString()) << "forgotten once OK stores the account";
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.account().TlsPin, QString()) << "what the accounts page stores";
 
     editor.TlsBox->setCurrentIndex(0);
     EXPECT_EQ(editor.TlsPinState->text(), QStringLiteral("暗号化しないので証明書は使わないぜ"));

@@ -55,6 +55,13 @@ TEST_F(KeyboardTest, TabOnTheGeneralPageGoesThroughEachFrameToItsEnd)
         "Wavbox2", "Command6", "Mailerbox_1", "RefBt_1", "Mailerbox_2", "RefBt_2", "cmb_Key_0", "cmb_Key_1",
         "cmb_Key_2", "cmb_Key_3", "cmb_Key_4", "cmb_Key_5"};
     EXPECT_EQ(names(tabFrom(page->timerbox1, int(expected.size()))), expected);
+    // What the focus looks like on a check box, a button and a browse button, to be looked at.
+    const QString shots = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/options/");
+    for (QWidget *w : {static_cast<QWidget *>(page->option[4]), static_cast<QWidget *>(page->Command3),
+                       static_cast<QWidget *>(page->RefBt[1]), static_cast<QWidget *>(window->Tab1[0])}) {
+        w->setFocus(Qt::TabFocusReason);
+        window->grab().save(shots + QStringLiteral("general_focus_%1.png").arg(w->objectName()));
+    }
 
     // With the sound off its box and button are passed over, and Tab still stays in the frame.
     page->option[2]->click();
