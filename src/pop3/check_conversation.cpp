@@ -266,9 +266,16 @@ void CheckConversation::quitReply(const Reply &reply)
     e.mailTable.dropRows(e.curAcct);
     const QString text = reply.ok ? QString() : statusText(reply).mid(4);
     e.teardown();
-    e.checkFailed(CheckFailure::ServerRefused, text);
+    if (!reply.ok)
+        e.checkFailed(CheckFailure::ServerRefused, text);
     if (!text.isEmpty())
         e.ShowErrMsg(text);
+}
+
+void CheckConversation::closedCleanly()
+{
+    commit();
+    e.host.checkSucceeded(e.curAcct);
 }
 
 void CheckConversation::commit()

@@ -5,13 +5,24 @@
 
 #include "mascot/word_balloon.h"
 
-#include <QTest>
+#include <QApplication>
+#include <QMouseEvent>
 
 using namespace mascot;
 
 namespace {
 
 class NoticeBalloonTest : public MascotTest {};
+
+// A press of the left button in the middle of the window.
+void clickOn(QWidget &window)
+{
+    const QPointF at(window.width() / 2.0, window.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, window.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(&window, &release);
+}
 
 const QString kNotice = QStringLiteral("「自宅」のユーザー名かパスワードが違うって言われたぜ");
 
@@ -71,7 +82,7 @@ TEST_F(NoticeBalloonTest, AClickPutsItAwayUntilTheNextFailureAndAGoodCheckTakesI
     show();
     form->sayNotice(kNotice);
     wdform &wd = form->balloonForm();
-    QTest::mouseClick(&wd, Qt::LeftButton, {}, QPoint(wd.width() / 2, wd.height() / 2));
+    clickOn(wd);
     EXPECT_EQ(wd.balloonNo(), -1);
     runStep(kStateYawn, 0);
     runStep(kStateYawn, 1);
@@ -89,7 +100,7 @@ TEST_F(NoticeBalloonTest, AClickPutsItAwayUntilTheNextFailureAndAGoodCheckTakesI
     // A click on a picture balloon does not touch the notice.
     form->sayNotice(kNotice);
     runStep(kStateYawn, 0);
-    QTest::mouseClick(&wd, Qt::LeftButton, {}, QPoint(wd.width() / 2, wd.height() / 2));
+    clickOn(wd);
     EXPECT_EQ(wd.balloonNo(), 1);
 }
 
