@@ -38,9 +38,10 @@ QImage drawWordBalloon(const QString &text)
     QPainterPath body;
     body.addRoundedRect(QRectF(0.5, 0.5, bodyWidth - 1, bodyHeight - 1), kRadiusPx, kRadiusPx);
     QPainterPath tail;
-    tail.moveTo(bodyWidth - 4 * kTailPx / 2 - kRadiusPx, bodyHeight - 1.5);
-    tail.lineTo(bodyWidth + kTailPx - 1, bodyHeight + kTailPx - 1);
-    tail.lineTo(bodyWidth - kRadiusPx, bodyHeight - 1.5);
+    // A wedge from the lower edge, its tip down and to the right, at the mascot's head.
+    tail.moveTo(bodyWidth - kRadiusPx - 20, bodyHeight - 1.5);
+    tail.lineTo(bodyWidth + kTailPx / 2, bodyHeight + kTailPx - 1);
+    tail.lineTo(bodyWidth - kRadiusPx - 4, bodyHeight - 1.5);
     const QPainterPath outline = body.united(tail);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
