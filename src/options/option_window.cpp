@@ -220,8 +220,10 @@ void OptionWindow::showPage(int k)
     const QColor normal = Command5->palette().color(QPalette::Button);
     for (int i = 0; i < 3; ++i) {
         // The style sheet goes first: removing one restores the palette from before it.
+        // With its own border the style draws no focus: the sheet shows it with the highlight.
         Tab1[i]->setStyleSheet(i == k ? QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
-                                                       "palette(shadow); border-radius: 2px; }")
+                                                       "palette(shadow); border-radius: 2px; }"
+                                                       "QPushButton:focus { border: 2px solid palette(highlight); }")
                                             .arg(selectedTabColor().name())
                                       : QString());
         QPalette p = Tab1[i]->palette();
