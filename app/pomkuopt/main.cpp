@@ -5,6 +5,7 @@
 #include "options/pickers.h"
 #include "options/store_failures.h"
 #include "platform/dialogs.h"
+#include "platform/file_opening.h"
 #include "platform/program_start.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
@@ -12,10 +13,8 @@
 #include "platform/ui_language.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
-#include <QUrl>
 
 int main(int argc, char **argv)
 {
@@ -45,8 +44,11 @@ int main(int argc, char **argv)
     platform::SystemSound sound;
     options::QtFilePicker files([&sound](const QString &path) { sound.playAsync(path); });
     options::QtColorPicker colors;
-    options::OptionServices services{dialogs, files, colors, [](const QString &path) {
-                                         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Without a desktop program for it (no xdg-utils), a file opens in our own text window,
+    // which belongs to the editor's window so that it can be used beside it.
+    platform::FileOpener opener(dialogs);
+    options::OptionServices services{dialogs, files, colors, [&opener](const QString &path) {
+                                         opener.open(path, QApplication::activeModalWidget());
                                      }};
     options::OptionWindow window(services);
     window.show();

@@ -15,12 +15,12 @@ EngineLink::~EngineLink() = default;
 
 QString EngineLink::caption() const
 {
-    return m_form.windowTitle();
+    return m_form.engineCaption();
 }
 
 void EngineLink::setCaption(const QString &text)
 {
-    m_form.setWindowTitle(text);
+    m_form.setEngineCaption(text);
 }
 
 void EngineLink::FillMailList()
@@ -95,6 +95,16 @@ void EngineLink::mascotAfterTimeup()
 {
     if (m_mascot)
         m_mascot->afterTimeup();
+}
+
+void EngineLink::checkFailed(int account, pop3::CheckFailure kind, const QString &detail)
+{
+    m_form.checkFailed(account, kind, detail);
+}
+
+void EngineLink::checkSucceeded(int account)
+{
+    m_form.checkSucceeded(account);
 }
 
 void EngineLink::checkmail(int mode)

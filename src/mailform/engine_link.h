@@ -45,6 +45,8 @@ public:
     void startMailArrival() override;
     void returnMascotToBase() override;
     void mascotAfterTimeup() override;
+    void checkFailed(int account, pop3::CheckFailure kind, const QString &detail) override;
+    void checkSucceeded(int account) override;
 
     // CheckCycle
     pop3::MailTable &mailTable() override { return m_table; }

@@ -3,8 +3,10 @@
 #include "mailform/mail_row_delegate.h"
 #include "platform/twips.h"
 #include "platform/ui_font.h"
+#include "settings/checker_options.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,7 +45,10 @@ MailGrid::MailGrid(QWidget *parent) : QTableView(parent), m_model(new MailListMo
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    // Tab leaves the list for the buttons; the arrow keys move between rows.
+    setTabKeyNavigation(false);
+    // A sender or subject wider than its column ends in "…", so the cut is seen.
+    setTextElideMode(Qt::ElideRight);
     setShowGrid(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setAttachPicture(QPixmap());
@@ -52,6 +57,30 @@ MailGrid::MailGrid(QWidget *parent) : QTableView(parent), m_model(new MailListMo
         if (!m_settingWidth && col >= 0 && col < kColumns)
             recordUserWidth(col, px);
     });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &MailGrid::updateScrollBarShare);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &MailGrid::updateScrollBarShare);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &MailGrid::updateScrollBarShare);
+}
+
+int MailGrid::visibleRows() const
+{
+    return settings::visibleMessageRows(height(), rowHeightPx());
+}
+
+void MailGrid::updateScrollBarShare()
+{
+    const int share = m_model->rowCount() > visibleRows() ? settings::kScrollBarTwips : 0;
+    if (share == m_shareTwips)
+        return;
+    m_shareTwips = share;
+    applyColumnWidths();
+}
+
+void MailGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    updateScrollBarShare();
 }
 
 void MailGrid::setAttachPicture(const QPixmap &picture)
@@ -63,6 +92,7 @@ void MailGrid::setAttachPicture(const QPixmap &picture)
     verticalHeader()->setDefaultSectionSize(rowHeight);
     horizontalHeader()->setFixedHeight(rowHeight);
     applyColumnWidths();
+    updateScrollBarShare();
 }
 
 int MailGrid::rowHeightPx() const
@@ -89,7 +119,7 @@ void MailGrid::applyColumnWidths()
     const int extra = clipExtraPx();
     m_settingWidth = true;
     for (int col = 0; col < kColumns; ++col) {
-        int px = platform::twipsToPixelsX(m_widthTwips[size_t(col)]);
+        int px = platform::twipsToPixelsX(qMax(0, m_widthTwips[size_t(col)] - shareOf(col)));
         if (col == ColAttach)
             px += extra;
         else if (col == ColSubject)
@@ -100,12 +130,18 @@ void MailGrid::applyColumnWidths()
     m_settingWidth = false;
 }
 
-void MailGrid::setColumnWidthTwips(int col, int twips)
+void MailGrid::setStoredWidthTwips(int col, int twips)
 {
     if (col < 0 || col >= kColumns)
         return;
     m_widthTwips[size_t(col)] = qMax(0, twips);
     applyColumnWidths();
+}
+
+void MailGrid::setColumnWidthTwips(int col, int twips)
+{
+    if (col >= 0 && col < kColumns)
+        setStoredWidthTwips(col, twips + shareOf(col));
 }
 
 void MailGrid::recordUserWidth(int col, int px)
@@ -115,7 +151,7 @@ void MailGrid::recordUserWidth(int col, int px)
         // so the subject keeps the width it shows.
         const int shown = qMax(px, clipColumnMinPx());
         m_widthTwips[ColAttach] = platform::pixelsToTwipsX(shown);
-        m_widthTwips[ColSubject] = platform::pixelsToTwipsX(columnWidth(ColSubject));
+        m_widthTwips[ColSubject] = platform::pixelsToTwipsX(columnWidth(ColSubject)) + m_shareTwips;
         if (shown != px) {
             m_settingWidth = true;
             setColumnWidth(ColAttach, shown);
@@ -123,7 +159,7 @@ void MailGrid::recordUserWidth(int col, int px)
         }
         return;
     }
-    m_widthTwips[size_t(col)] = platform::pixelsToTwipsX(col == ColSubject ? px + clipExtraPx() : px);
+    m_widthTwips[size_t(col)] = platform::pixelsToTwipsX(col == ColSubject ? px + clipExtraPx() : px) + shareOf(col);
 }
 
 QModelIndex MailGrid::cellIndex(int row, int col) const
@@ -179,6 +215,26 @@ void MailGrid::mouseDoubleClickEvent(QMouseEvent *event)
         Q_EMIT rowDoubleClicked();
 }
 
+void MailGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool onRow = currentIndex().isValid() && event->modifiers() == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (onRow)
+            Q_EMIT rowClicked();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onRow)
+            Q_EMIT rowActivated();
+        event->accept();
+        return;
+    default:
+        QTableView::keyPressEvent(event);
+    }
+}
+
 QRect MailGrid::rowRect(int tableRow) const
 {
     if (tableRow < 0 || tableRow >= m_model->rowCount())
@@ -186,7 +242,9 @@ QRect MailGrid::rowRect(int tableRow) const
     return QRect(-horizontalOffset(), rowViewportPosition(tableRow), horizontalHeader()->length(), rowHeight(tableRow));
 }
 
-// The current row is framed rather than filled, so its account colours stay readable.
+// The current row is framed rather than filled, so its account colours stay readable. The
+// frame is the highlight colour while the list has the keyboard focus, grey otherwise, so
+// where the keys act is seen.
 void MailGrid::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
@@ -194,7 +252,8 @@ void MailGrid::paintEvent(QPaintEvent *event)
     if (!currentIndex().isValid() || row.isEmpty())
         return;
     QPainter painter(viewport());
-    const QColor frame = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
+    const QColor frame = hasFocus() && isEnabled() ? palette().color(QPalette::Active, QPalette::Highlight)
+                                                   : palette().color(QPalette::Disabled, QPalette::Mid);
     painter.fillRect(QRect(row.left(), row.top(), row.width(), kFramePx), frame);
     painter.fillRect(QRect(row.left(), row.bottom() - kFramePx + 1, row.width(), kFramePx), frame);
     painter.fillRect(QRect(row.left(), row.top(), kFramePx, row.height()), frame);
@@ -204,6 +263,18 @@ void MailGrid::paintEvent(QPaintEvent *event)
     const QPixmap picture = clip.data(Qt::DecorationRole).value<QPixmap>();
     if (!picture.isNull() && !isColumnHidden(ColAttach))
         MailRowDelegate::drawCellPicture(&painter, visualRect(clip), picture);
+}
+
+void MailGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void MailGrid::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void MailGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -4,8 +4,11 @@
 #include "mailform/viewform.h"
 #include "platform/twips.h"
 #include "resources/picture_names.h"
+#include "settings/settings_store.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QIcon>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,15 +21,34 @@ namespace {
 constexpr int kFrameWidthPx = 8;
 constexpr int kFrameHeightPx = 30;
 
+// A picture button that shows the keyboard focus as a ring inside its edge (the style draws
+// none on tool buttons).
+class PictureButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 QToolButton *pictureButton(QWidget *parent, const QRect &place, const QString &tip, const QString &picture)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new PictureButton(parent);
     button->setGeometry(place);
     button->setToolTip(tip);
     button->setIcon(QIcon(picture));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, but a click leaves the focus where it was (on the list).
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -36,7 +58,7 @@ MailForm::MailForm(const Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint), m_services(services)
 {
     setObjectName(QStringLiteral("mailform"));
-    setWindowTitle(QStringLiteral("通のメールが届いてるぜ！"));
+    setEngineCaption(QStringLiteral("通のメールが届いてるぜ！"));
     m_bound = QPixmap(pomku::pictures::attachmentClip());
     buildControls();
     connect(this, &QWidget::windowTitleChanged, this, &MailForm::showRuleNote);
@@ -74,7 +96,7 @@ void MailForm::buildControls()
     m_logBt = new QPushButton(QStringLiteral("L"), this);
     m_logBt->setGeometry(twipsRect(8280, 0, 300, 300));
     m_logBt->setToolTip(QStringLiteral("ログを表示するぜ"));
-    m_logBt->setFocusPolicy(Qt::NoFocus);
+    m_logBt->setFocusPolicy(Qt::TabFocus);
     m_logBt->hide();
 
     m_grid = new MailGrid(this);
@@ -91,6 +113,7 @@ void MailForm::buildControls()
 
     connect(m_grid, &MailGrid::rowClicked, this, &MailForm::lvwMailBoxClick);
     connect(m_grid, &MailGrid::rowDoubleClicked, this, &MailForm::lvwMailBoxDblClick);
+    connect(m_grid, &MailGrid::rowActivated, this, &MailForm::openCurrentRow);
     connect(m_okBt, &QPushButton::clicked, this, &MailForm::OkBtClick);
     connect(m_logBt, &QPushButton::clicked, this, &MailForm::LogBtClick);
     connect(m_mailBt[1], &QToolButton::clicked, this, [this] { MailBtClick(1); });
@@ -149,6 +172,15 @@ void MailForm::closeEvent(QCloseEvent *event)
         OkBtClick();
 }
 
+void MailForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OkBtClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void MailForm::setRetrBtEnabled(bool on)
 {
     m_retrBt->setEnabled(on);
@@ -180,6 +212,32 @@ void MailForm::setBusyPointer(bool busy)
 void MailForm::hideMailform()
 {
     hide();
+}
+
+void MailForm::setEngineCaption(const QString &text)
+{
+    m_engineCaption = text;
+    setWindowTitle(text + m_notices.captionSuffix());
+}
+
+void MailForm::checkFailed(int account, pop3::CheckFailure kind, const QString &detail)
+{
+    const QString name = settings::readSetting(settings::numberedKey(QStringLiteral("Aname"), account));
+    m_notices.failed(account, name, kind, detail);
+    showNotices();
+}
+
+void MailForm::checkSucceeded(int account)
+{
+    if (m_notices.succeeded(account))
+        showNotices();
+}
+
+void MailForm::showNotices()
+{
+    setWindowTitle(m_engineCaption + m_notices.captionSuffix());
+    if (m_mascot)
+        m_mascot->sayNotice(m_notices.balloonText());
 }
 
 } // namespace mailform

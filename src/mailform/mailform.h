@@ -4,6 +4,7 @@
 // mascot call back into.
 
 #include "mailform/check_cycle.h"
+#include "mailform/check_notice.h"
 #include "mailform/mail_grid.h"
 #include "mailform/mascot_port.h"
 #include "mailform/viewform.h"
@@ -97,6 +98,16 @@ public:
     void setBusyPointer(bool busy);
     void hideMailform();
 
+    // The caption as the engine sets it (the busy signal); the window's title adds what the
+    // failed checks say.
+    void setEngineCaption(const QString &text);
+    QString engineCaption() const { return m_engineCaption; }
+    // A failed check, said in the caption and the mascot's balloon without a box; the
+    // account's next good check takes it back.
+    void checkFailed(int account, pop3::CheckFailure kind, const QString &detail);
+    void checkSucceeded(int account);
+    const CheckNotices &checkNotices() const { return m_notices; }
+
     // Controls, for the program's wiring and for tests.
     MailGrid *lvwMailBox() const { return m_grid; }
     QToolButton *MailBt(int index) const { return m_mailBt[size_t(index)]; }
@@ -111,6 +122,8 @@ public:
     // Clicks, as the user makes them.
     void lvwMailBoxClick();
     void lvwMailBoxDblClick();
+    // Enter on a row: the viewer with the message, when it has been retrieved.
+    void openCurrentRow();
     void OkBtClick();
     void LogBtClick();
     void MailBtClick(int index);
@@ -125,6 +138,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Esc hides the list as OK does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The counter, the item and the mascot's height, as the shutdown stores them.
@@ -145,6 +160,7 @@ private:
     // The design's outer window size in twips, from the inner size.
     double outerWidthTwips() const;
     double outerHeightTwips() const;
+    void showNotices();
 
     Services m_services;
     CheckCycle *m_engine = nullptr;
@@ -168,6 +184,8 @@ private:
     QPushButton *m_okBt = nullptr;
     QPointer<ViewForm> m_viewform;
     QPixmap m_bound;
+    QString m_engineCaption;
+    CheckNotices m_notices;
 };
 
 } // namespace mailform

@@ -81,7 +81,7 @@ bool MailForm::startUp(platform::SingleInstance &instance)
         if (m_unloaded)
             return false; // the exit key was pressed while the editor ran
     }
-    setWindowTitle(QStringLiteral("ポムク LAN"));
+    setEngineCaption(QStringLiteral("ポムク LAN"));
     SetListHeader();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -138,6 +138,11 @@ void MailForm::OpenOption()
         return; // the program was ended while the editor ran
     loadoption();
     if (m_options.accountCount != before) {
+        // Accounts were added or removed: the numbers the notices name may stand for others now.
+        if (!m_notices.isEmpty()) {
+            m_notices.clear();
+            showNotices();
+        }
         if (m_engine)
             m_engine->clearMailCounts();
         if (m_mascot)

@@ -20,18 +20,14 @@ const QString kMark = QStringLiteral("○");
 
 void MailForm::SetListHeader()
 {
-    std::array<int, settings::kListColumns> widths{};
-    for (int col = 0; col < settings::kListColumns; ++col)
-        widths[size_t(col)] = m_options.gridWidths[size_t(col)];
-    const int fits = settings::visibleMessageRows(m_grid->height(), m_grid->rowHeightPx());
-    if (m_engine && fits < m_engine->newMailCount())
-        widths[4] -= settings::kScrollBarTwips;
+    // The subject column gives up the scroll bar's share by itself whenever more rows are
+    // listed than fit (MailGrid), so what is shown and what saveListLayout stores agree.
     const QString headers[] = {QString(), QString(), QString(), QStringLiteral("差出人"), QStringLiteral("件名"), QString()};
     for (int col = 0; col < settings::kListColumns; ++col) {
         m_grid->listModel()->setHeaderText(col, headers[col]);
-        m_grid->setColumnWidthTwips(col, widths[size_t(col)]);
+        m_grid->setStoredWidthTwips(col, m_options.gridWidths[size_t(col)]);
     }
-    m_grid->setColumnWidthTwips(ColMessage, 0);
+    m_grid->setStoredWidthTwips(ColMessage, 0);
 }
 
 void MailForm::FillMailList()
@@ -112,6 +108,7 @@ void MailForm::mnu_pop()
     show();
     raise();
     activateWindow();
+    m_grid->setFocus();
 }
 
 void MailForm::OkBtClick()

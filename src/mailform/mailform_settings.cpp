@@ -32,13 +32,16 @@ void MailForm::loadoption()
     }
     m_logBt->setVisible(m_options.option(8));
     for (int col = 0; col < settings::kListColumns; ++col)
-        m_grid->setColumnWidthTwips(col, m_options.gridWidths[size_t(col)]);
+        m_grid->setStoredWidthTwips(col, m_options.gridWidths[size_t(col)]);
     applyLayoutSize();
     noteSkippedRules();
 }
 
 void MailForm::saveListLayout()
 {
+    // A hidden window gets its resize events only when shown: the share is brought up to
+    // date with the height measured here.
+    m_grid->updateScrollBarShare();
     settings::ListLayout layout;
     for (int col = 0; col < settings::kListColumns; ++col)
         layout.columnWidths[size_t(col)] = m_grid->columnWidthTwips(col);

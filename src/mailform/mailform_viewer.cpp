@@ -27,6 +27,15 @@ void MailForm::lvwMailBoxDblClick()
     }
 }
 
+void MailForm::openCurrentRow()
+{
+    const int row = m_grid->currentDesignRow();
+    if (row < 1 || !listedEntry(row))
+        return;
+    const MailListRow &r = m_grid->listModel()->row(row - 1);
+    ShowMail(r.account, r.message);
+}
+
 void MailForm::ShowMail(int account, int message)
 {
     const pop3::MailEntry &e = m_engine->mailTable().entry(message, account);

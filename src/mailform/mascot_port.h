@@ -1,7 +1,7 @@
 #pragma once
 // The desktop mascot as the list window and the engine see it (mascot::DesktopMascot).
 
-#include <QtGlobal>
+#include <QString>
 
 namespace settings {
 struct CheckerOptions;
@@ -42,6 +42,10 @@ public:
     virtual void resumeAfterOptions() = 0;
     // Stop Timer1 and ActTimer (AlcBt, DelBt).
     virtual void stopTimers() = 0;
+
+    // What the mascot has to say about failed checks, in its balloon until it is taken back
+    // (an empty text).
+    virtual void sayNotice(const QString &text) = 0;
 
     virtual void clearNewMailFlag() = 0;
     virtual int newMailFlag() const = 0;

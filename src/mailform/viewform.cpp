@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -25,6 +26,9 @@ ViewForm::ViewForm(QWidget *parent) : QWidget(parent, Qt::Window), m_text1(new Q
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A long address has no blank to break at; it breaks anywhere instead of running off
+    // the right edge where nothing scrolls to it.
+    m_text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     resize(platform::twipsToPixelsX(8580) - 8, platform::twipsToPixelsY(4335) - 30);
 }
 
@@ -48,6 +52,15 @@ void ViewForm::showText(const QString &text)
 QString ViewForm::text() const
 {
     return m_text1->toPlainText();
+}
+
+void ViewForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ViewForm::resizeEvent(QResizeEvent *event)

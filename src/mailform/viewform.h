@@ -18,6 +18,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Esc closes the viewer.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPlainTextEdit *m_text1;

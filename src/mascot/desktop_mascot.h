@@ -32,6 +32,7 @@ public:
     void returnToIdle() override { m_zapo->returnToIdle(); }
     void resumeAfterOptions() override { m_zapo->resumeAfterOptions(); }
     void stopTimers() override { m_zapo->stopTimers(); }
+    void sayNotice(const QString &text) override { m_zapo->sayNotice(text); }
     void clearNewMailFlag() override { m_zapo->newMailFlag = 0; }
     int newMailFlag() const override { return m_zapo->newMailFlag; }
     void setMailerMenuEnabled(int index, bool enabled) override { m_zapo->setMailerMenuEnabled(index, enabled); }

@@ -5,7 +5,7 @@
 
 namespace mascot {
 
-QString MailformHost::caption() const { return m_form.windowTitle(); }
+QString MailformHost::caption() const { return m_form.engineCaption(); }
 int MailformHost::newMailCount() const { return m_engine.newMailCount(); }
 int MailformHost::prevMailCount() const { return m_engine.prevMailCount(); }
 qint32 MailformHost::junkCounter() const { return m_engine.junkCounter(); }

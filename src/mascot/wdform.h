@@ -19,11 +19,28 @@ public:
     // Balloon `no` (0..6) with its top-left corner at (x, y) twips. Placed before it is shown,
     // so it never appears anywhere else; a balloon already up is replaced in place.
     void ShowHuki(int no, int x, int y);
-    // The balloon shown, or -1 when the form is unloaded.
+    // A balloon of words drawn now, its top-left corner at (x, y) twips, in the same window.
+    void ShowWords(const QString &text, int x, int y);
+    // The width in twips of the balloon ShowWords would show for `text`.
+    int wordsWidthTwips(const QString &text) const;
+    // The balloon shown (kWords for words), or -1 when the form is unloaded.
+    static constexpr int kWords = 7;
     int balloonNo() const { return isLoaded() ? m_no : -1; }
+    QString words() const { return balloonNo() == kWords ? m_words : QString(); }
+
+Q_SIGNALS:
+    // A click on the balloon (the user has read it).
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void showPicture(const QImage &picture, int x, int y);
+
     const std::array<QImage, 7> &m_pictures;
+    QImage m_wordsPicture;
+    QString m_words;
     TwipsScale m_scale;
     int m_no = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "mascot/mascot_host.h"
 #include "mascot/zapoform.h"
+#include "mascot/word_balloon.h"
 #include "platform/sound.h"
 
 
@@ -75,10 +76,32 @@ void zapoform::next(int ms, int step)
     ActTimer.start();
 }
 
-// idle: the animation is over; animStep keeps its value until the next idle tick.
+// idle: the animation is over; animStep keeps its value until the next idle tick. A notice
+// of failed checks is said again now that the balloon is free.
 void zapoform::idle()
 {
     Timer1.start();
+    noticeBalloon();
+}
+
+void zapoform::sayNotice(const QString &text)
+{
+    m_notice = text;
+    m_noticeRead = false;
+    // Words already up are replaced (or taken back); a picture balloon keeps the balloon and
+    // the notice follows when the mascot is back at rest.
+    if (m_wd.balloonNo() == wdform::kWords)
+        unballoon();
+    noticeBalloon();
+}
+
+void zapoform::noticeBalloon()
+{
+    // While the mail walk is away from its column the balloon belongs to the walk.
+    if (m_notice.isEmpty() || m_noticeRead || m_walking || !isVisible() || m_wd.balloonNo() != -1)
+        return;
+    m_wd.ShowWords(m_notice, leftTwips() - m_wd.wordsWidthTwips(m_notice) + kWordBalloonOverlapPx * m_scale.x,
+                   topTwips());
 }
 
 } // namespace mascot

@@ -40,6 +40,12 @@ zapoform::zapoform(const MascotServices &services, const MascotPictures &picture
     Timer1.stop();
     ActTimer.stop();
     buildMenu();
+    connect(&m_wd, &wdform::clicked, this, [this] {
+        if (m_wd.balloonNo() != wdform::kWords)
+            return;
+        m_noticeRead = true;
+        m_wd.Unload();
+    });
     menuRunner = [](QMenu &menu, const QPoint &globalPos) { return menu.exec(globalPos); };
 
     // Load: the base frame and its outline; the window shows once ShowZapo has placed it.

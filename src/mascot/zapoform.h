@@ -85,6 +85,10 @@ public:
     void startAlchemyGesture(int mode);
     // Timer1 and ActTimer stopped (AlcBt, DelBt).
     void stopTimers();
+    // What the checker has to say about failed checks: shown in the balloon now and whenever
+    // the mascot comes back to rest, until it is taken back (empty) or the user clicks it away.
+    void sayNotice(const QString &text);
+    const QString &notice() const { return m_notice; }
     // "ﾒｰﾗｰ1" / "ﾒｰﾗｰ2" follow whether a mail program is configured.
     void setMailerMenuEnabled(int index, bool enabled);
 
@@ -158,6 +162,8 @@ private:
     void letterPile();
     void balloon(int n, int d);
     void unballoon();
+    // The notice's balloon, when there is one to say and the balloon is free.
+    void noticeBalloon();
     void next(int ms, int step);
     void idle();
     void walk(int n);
@@ -195,6 +201,8 @@ private:
     int m_walkHome = 0;        // zapoRight when the walk began
     bool m_walking = false;    // the walk has left its column
     bool m_gesturing = false;  // the alchemy gesture has switched the controls off
+    QString m_notice;          // what the failed checks say; empty when all went well
+    bool m_noticeRead = false; // clicked away; said again at the next failure
 };
 
 } // namespace mascot

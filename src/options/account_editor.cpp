@@ -46,6 +46,15 @@ ColorPatch *makeColorPatch(QWidget *parent, const QString &name, qint32 storedCo
     return patch;
 }
 
+// The first bytes of a fingerprint, as the certificate window writes them ("ab:cd:ef:01").
+QString pinOpening(const QString &pin)
+{
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < pin.size() && pairs.size() < 4; i += 2)
+        pairs.append(pin.mid(i, 2));
+    return pairs.join(u':');
+}
+
 } // namespace
 
 AccountEditor::AccountEditor(OptionServices &services, QWidget *parent) : QDialog(parent), m_services(services)
@@ -53,7 +62,7 @@ AccountEditor::AccountEditor(OptionServices &services, QWidget *parent) : QDialo
     setObjectName(QStringLiteral("accountform"));
     setWindowTitle(QStringLiteral("ｱｶｳﾝﾄ"));
     setModal(true);
-    setUpFixedWindow(this, 5535, 3630);
+    setUpFixedWindow(this, 5535, 3990);
     buildControls();
     buildReceiveControls();
     buildLoginControls();
@@ -97,6 +106,13 @@ void AccountEditor::buildControls()
     tlsLabel->setBuddy(TlsBox);
     TlsCertButton = makeButton(this, QStringLiteral("TlsCertButton"), QStringLiteral("証明書を確認"),
                                QStringLiteral("ｻｰﾊﾞの証明書を見て、信頼するか決められるぜ"), {2640, 1560, 1455, 270});
+    auto *pinLabel = makeLabel(this, QStringLiteral("LabelPin"), QStringLiteral("証明書:"), {0, 1920, 900, 195});
+    TlsPinState = makeLabel(this, QStringLiteral("TlsPinState"), QString(), {960, 1920, 3480, 195});
+    TlsPinState->setTextFormat(Qt::PlainText);
+    TlsForgetButton = makeButton(this, QStringLiteral("TlsForgetButton"), QStringLiteral("忘れる"),
+                                 QStringLiteral("信頼した証明書を忘れて、認証局で確かめるように戻すぞ"),
+                                 {4560, 1890, 855, 255});
+    pinLabel->setBuddy(TlsForgetButton);
 
     QGroupBox *frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("ﾎﾟｯﾌﾟｱｯﾌﾟの表示色"),
                                   {2640, 840, 2775, 615});
@@ -106,7 +122,7 @@ void AccountEditor::buildControls()
     Colorbox2 = makeColorPatch(frame1, QStringLiteral("Colorbox2"), settings::Account{}.Scolor2, {2085, 240, 495, 255});
 
     QGroupBox *frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("ｻｳﾝﾄﾞの設定"),
-                                  {120, 1920, 5295, 1215});
+                                  {120, 2280, 5295, 1215});
     Option1[0] = makeOption(frame2, QStringLiteral("Option1_0"), QStringLiteral("共通"),
                             QStringLiteral("全般で指定したWAVﾌｧｲﾙを使うぞ"), {120, 240});
     Option1[1] = makeOption(frame2, QStringLiteral("Option1_1"), QStringLiteral("指定"),
@@ -122,25 +138,29 @@ void AccountEditor::buildControls()
     keepBelowCaption(frame2);
 
     Check1 = makeCheck(this, QStringLiteral("Check1"), QStringLiteral("ﾁｪｯｸする"),
-                       QStringLiteral("ここにチェックを入れないとメールのチェックをしないぜ"), {120, 3240});
+                       QStringLiteral("ここにチェックを入れないとメールのチェックをしないぜ"), {120, 3600});
     Check1->setChecked(true);
     Check2 = makeCheck(this, QStringLiteral("Check2"), QStringLiteral("ｺﾞﾐﾒｰﾙ練成する"),
-                       QStringLiteral("ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ"), {1560, 3240});
+                       QStringLiteral("ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ"), {1560, 3600});
     Check2->setChecked(true);
     Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                          QStringLiteral("設定を保存して閉じるぞ"), {3600, 3240, 855, 255});
+                          QStringLiteral("設定を保存して閉じるぞ"), {3600, 3600, 855, 255});
     Command1->setEnabled(false);
     Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("ｷｬﾝｾﾙ"),
-                          QStringLiteral("変更は保存せずに閉じるぞ"), {4560, 3240, 855, 255});
+                          QStringLiteral("変更は保存せずに閉じるぞ"), {4560, 3600, 855, 255});
 
     connect(Hostname, &QLineEdit::textChanged, this, [this](const QString &host) {
         Command1->setEnabled(!host.isEmpty());
         updateCertButton();
     });
     // An accepted certificate belongs to the server it came from.
-    connect(Hostname, &QLineEdit::textEdited, this, [this] { m_tlsPin.clear(); });
+    connect(Hostname, &QLineEdit::textEdited, this, [this] {
+        m_tlsPin.clear();
+        updateCertButton();
+    });
     connect(TlsBox, &QComboBox::currentIndexChanged, this, &AccountEditor::tlsChosen);
     connect(TlsCertButton, &QPushButton::clicked, this, &AccountEditor::checkCertificate);
+    connect(TlsForgetButton, &QPushButton::clicked, this, &AccountEditor::forgetPin);
     updateCertButton();
     connect(Colorbox, &ColorPatch::clicked, this, [this] { pickColorFor(Colorbox); });
     connect(Colorbox2, &ColorPatch::clicked, this, [this] { pickColorFor(Colorbox2); });
@@ -151,6 +171,15 @@ void AccountEditor::buildControls()
     });
     connect(Command1, &QPushButton::clicked, this, &AccountEditor::okClicked);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Tab follows the boxes down the left, takes in the colour frame beside the user name and
+    // password, then the security rows, the sound frame and the buttons.
+    const QList<QWidget *> order = {Accountname, Hostname,   Portbox,    UserName,   MailPassWord,
+                                    Colorbox,    Colorbox2,  TlsBox,     TlsCertButton, TlsForgetButton,
+                                    Option1[0],  Option1[1], Option1[2], Wavbox,     Command3,
+                                    Check1,      Check2,     Command1,   Command2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void AccountEditor::intoform(int n)
@@ -207,7 +236,22 @@ void AccountEditor::tlsChosen(int tls)
 
 void AccountEditor::updateCertButton()
 {
-    TlsCertButton->setEnabled(TlsBox->currentIndex() != 0 && !Hostname->text().trimmed().isEmpty());
+    const bool tls = TlsBox->currentIndex() != 0;
+    TlsCertButton->setEnabled(tls && !Hostname->text().trimmed().isEmpty());
+    if (!tls)
+        TlsPinState->setText(QStringLiteral("暗号化しないので証明書は使わないぜ"));
+    else if (m_tlsPin.isEmpty())
+        TlsPinState->setText(QStringLiteral("信頼できる認証局で確かめるぜ"));
+    else
+        TlsPinState->setText(QStringLiteral("信頼した証明書だけを受け入れるぜ (SHA-256 %1…)").arg(pinOpening(m_tlsPin)));
+    TlsForgetButton->setEnabled(tls && !m_tlsPin.isEmpty());
+}
+
+void AccountEditor::forgetPin()
+{
+    m_tlsPin.clear();
+    updateCertButton();
+    TlsCertButton->setFocus();
 }
 
 void AccountEditor::checkCertificate()
@@ -227,9 +271,10 @@ void AccountEditor::checkCertificate()
                                     platform::MsgButtons::Ok, 0});
         return;
     }
-    CertificateDialog dialog(probe, this);
+    CertificateDialog dialog(probe, m_tlsPin, this);
     if (dialog.exec() == QDialog::Accepted)
         m_tlsPin = platform::certificatePin(probe.chain.first());
+    updateCertButton();
 }
 
 void AccountEditor::pickColorFor(ColorPatch *patch)

@@ -36,6 +36,8 @@ public:
     QLineEdit *MailPassWord;
     QComboBox *TlsBox;        // "Tls": the items' order is the stored value
     QPushButton *TlsCertButton;
+    QLabel *TlsPinState;          // which certificate the account trusts
+    QPushButton *TlsForgetButton; // forgets the trusted certificate
     ColorPatch *Colorbox;
     ColorPatch *Colorbox2;
     QRadioButton *Option1[3];
@@ -70,6 +72,7 @@ private:
     bool portIsValid() const;
     void tlsChosen(int tls);
     void updateCertButton();
+    void forgetPin();
     void checkCertificate();
 
     void buildReceiveControls();

@@ -53,7 +53,8 @@ QLabel *valueLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-CertificateDialog::CertificateDialog(const CertificateProbeResult &probe, QWidget *parent) : QDialog(parent)
+CertificateDialog::CertificateDialog(const CertificateProbeResult &probe, const QString &pinned, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("certificateform"));
     setWindowTitle(QStringLiteral("ｻｰﾊﾞの証明書"));
@@ -64,11 +65,20 @@ CertificateDialog::CertificateDialog(const CertificateProbeResult &probe, QWidge
     verdict = new QLabel(this);
     verdict->setObjectName(QStringLiteral("verdict"));
     verdict->setWordWrap(true);
-    if (probe.problems.isEmpty())
+    const QString pin = platform::certificatePin(certificate);
+    const QString problems = probe.problems.join(QLatin1Char('\n'));
+    const QString check = QStringLiteral("\n中身を見て、間違いなくそのｻｰﾊﾞのものなら信頼してくれよな。");
+    if (!pinned.isEmpty() && pin == pinned.trimmed().toLower())
+        verdict->setText(QStringLiteral("このｱｶｳﾝﾄが信頼している証明書だぜ。\nこのｻｰﾊﾞからはこの証明書だけを受け入れるぞ。"));
+    else if (!pinned.isEmpty())
+        verdict->setText(QStringLiteral("このｱｶｳﾝﾄが信頼している証明書と違うぜ！\n")
+                         + (probe.problems.isEmpty() ? QStringLiteral("信頼できる認証局が確かめた証明書ではあるぜ。")
+                                                     : problems)
+                         + check);
+    else if (probe.problems.isEmpty())
         verdict->setText(QStringLiteral("信頼できる認証局が確かめた証明書だぜ。"));
     else
-        verdict->setText(QStringLiteral("この証明書は確かめられなかったぜ:\n") + probe.problems.join(QLatin1Char('\n'))
-                         + QStringLiteral("\n中身を見て、間違いなくそのｻｰﾊﾞのものなら信頼してくれよな。"));
+        verdict->setText(QStringLiteral("この証明書は確かめられなかったぜ:\n") + problems + check);
     layout->addWidget(verdict);
 
     auto *form = new QFormLayout;
@@ -79,7 +89,7 @@ CertificateDialog::CertificateDialog(const CertificateProbeResult &probe, QWidge
     validity = valueLabel(dateText(certificate.effectiveDate()) + QStringLiteral(" ～ ") + dateText(certificate.expiryDate()),
                           this);
     validity->setObjectName(QStringLiteral("validity"));
-    fingerprint = valueLabel(fingerprintText(platform::certificatePin(certificate)), this);
+    fingerprint = valueLabel(fingerprintText(pin), this);
     fingerprint->setObjectName(QStringLiteral("fingerprint"));
     fingerprint->setWordWrap(false);
     fingerprint->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -14,8 +14,10 @@ namespace options {
 class CertificateDialog : public QDialog {
     Q_OBJECT
 public:
-    // probe: a result with a certificate.
-    CertificateDialog(const CertificateProbeResult &probe, QWidget *parent = nullptr);
+    // probe: a result with a certificate. pinned: the fingerprint (certificatePin) of the
+    // certificate the account trusts now, empty when it trusts none of its own.
+    CertificateDialog(const CertificateProbeResult &probe, const QString &pinned = QString(),
+                      QWidget *parent = nullptr);
 
     QLabel *verdict;
     QLabel *subject;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace options {
 
@@ -37,6 +38,33 @@ void ColorPatch::keyPressEvent(QKeyEvent *event)
         return;
     }
     QFrame::keyPressEvent(event);
+}
+
+void ColorPatch::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const QRect ring = contentsRect().adjusted(1, 1, -2, -2);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(ring);
+    // A dotted line in black or white, whichever the patch's colour is not close to.
+    const QColor contrast = m_color.lightness() > 127 ? Qt::black : Qt::white;
+    painter.setPen(QPen(contrast, 1, Qt::DotLine));
+    painter.drawRect(ring.adjusted(2, 2, -2, -2));
+}
+
+void ColorPatch::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void ColorPatch::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 } // namespace options

@@ -29,6 +29,21 @@ GeneralPage::GeneralPage(OptionServices &services, QWidget *parent) : QFrame(par
     });
     connect(option[2], &QCheckBox::clicked, this, &GeneralPage::updateDependentControls);
     connect(option[11], &QCheckBox::clicked, this, &GeneralPage::updateDependentControls);
+    setFrameTabOrder();
+}
+
+void GeneralPage::setFrameTabOrder()
+{
+    // Tab goes down the left column and the right column at the top, then through each frame
+    // from its start to its end, the mail programs' rows and the key frame, in the order the
+    // eye reads them.
+    const QList<QWidget *> order = {
+        timerbox1, timerbox3, option[12], option[6], option[5], option[3], option[7], option[8], AutoStart,
+        option[4], Command3, option[1], timerbox2, option[9], option[2], Wavbox, Command2, option[11], Wavbox2,
+        Command6, Mailerbox[1], RefBt[1], Mailerbox[2], RefBt[2], cmb_Key[0], cmb_Key[1], cmb_Key[2], cmb_Key[3],
+        cmb_Key[4], cmb_Key[5]};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void GeneralPage::buildTopControls()

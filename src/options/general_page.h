@@ -49,6 +49,7 @@ private:
     void buildTopControls();
     void buildMailFrame();
     void buildHotKeyFrame();
+    void setFrameTabOrder();
     void pickInto(QLineEdit *box, const FileRequest &request);
     void resetColumnWidths();
 

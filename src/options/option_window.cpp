@@ -160,8 +160,8 @@ bool OptionWindow::saveoption()
         if (!settings::writeListFile(name, text)) {
             showPage(2);
             m_services.dialogs.message(
-                {QStringLiteral("「%1」を保存できなかったぜ。\r\n%2\r\n\r\n"
-                                "ディスクの空きや書き込みできるかを確かめて、もう一度OKを押してくれよな。")
+                {QStringLiteral("「%1」に書き込めなかったぜ\r\n%2\r\n"
+                                "ディスクの空きと権限を確かめて、もう一度OKを押してくれよな")
                      .arg(name, settings::dataFilePath(name)),
                  QStringLiteral("ポムク"), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, 0});
             return false;
@@ -220,8 +220,10 @@ void OptionWindow::showPage(int k)
     const QColor normal = Command5->palette().color(QPalette::Button);
     for (int i = 0; i < 3; ++i) {
         // The style sheet goes first: removing one restores the palette from before it.
+        // With its own border the style draws no focus: the sheet shows it with the highlight.
         Tab1[i]->setStyleSheet(i == k ? QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
-                                                       "palette(shadow); border-radius: 2px; }")
+                                                       "palette(shadow); border-radius: 2px; }"
+                                                       "QPushButton:focus { border: 2px solid palette(highlight); }")
                                             .arg(selectedTabColor().name())
                                       : QString());
         QPalette p = Tab1[i]->palette();

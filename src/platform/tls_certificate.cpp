@@ -23,16 +23,16 @@ QString certificateProblemText(const QSslError &error)
 {
     switch (error.error()) {
     case QSslError::HostNameMismatch:
-        return QStringLiteral("証明書がこのサーバ名のものじゃないぜ");
+        return QStringLiteral("証明書の名前が接続先と違うぜ");
     case QSslError::SelfSignedCertificate:
         return QStringLiteral("自分で署名しただけの証明書だぜ");
     case QSslError::SelfSignedCertificateInChain:
-        return QStringLiteral("自分で署名しただけの発行元から出た証明書だぜ");
+        return QStringLiteral("自分で署名しただけの認証局から出た証明書だぜ");
     case QSslError::UnableToGetIssuerCertificate:
     case QSslError::UnableToGetLocalIssuerCertificate:
     case QSslError::UnableToVerifyFirstCertificate:
     case QSslError::CertificateUntrusted:
-        return QStringLiteral("信頼できる発行元までたどれない証明書だぜ");
+        return QStringLiteral("信頼できる認証局までたどれない証明書だぜ");
     case QSslError::CertificateExpired:
         return QStringLiteral("証明書の期限が切れてるぜ");
     case QSslError::CertificateNotYetValid:
@@ -44,9 +44,9 @@ QString certificateProblemText(const QSslError &error)
     case QSslError::UnableToDecryptCertificateSignature:
         return QStringLiteral("証明書の署名が合わないぜ");
     case QSslError::InvalidPurpose:
-        return QStringLiteral("サーバ用じゃない証明書だぜ");
+        return QStringLiteral("この用途には使えない証明書だぜ");
     case QSslError::NoPeerCertificate:
-        return QStringLiteral("サーバが証明書を見せなかったぜ");
+        return QStringLiteral("証明書を見せてもらえなかったぜ");
     default:
         return error.errorString();
     }

@@ -27,6 +27,18 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A refused PASS is a wrong password, unless the server says the mailbox is busy or it has
+// trouble of its own (RFC 2449 and RFC 3206 response codes).
+CheckFailure refusalKind(const SentCommand &sent, const Reply &reply)
+{
+    if (sent.cmd != Cmd::Pass)
+        return CheckFailure::ServerRefused;
+    const QByteArray status = reply.statusLine.toUpper();
+    if (status.contains("[IN-USE]") || status.contains("[SYS/") || status.contains("[LOGIN-DELAY]"))
+        return CheckFailure::ServerRefused;
+    return CheckFailure::WrongPassword;
+}
+
 qint32 addCapped(qint32 total, qint32 count)
 {
     const qint64 sum = qint64(total) + qint64(count);
@@ -62,6 +74,7 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
     if (e.popState == PopState::QuitSent)
         return; // the answer to a command sent before the conversation turned to its end
     if (!reply.ok && sent.cmd != Cmd::Capa && sent.cmd != Cmd::List) {
+        e.checkFailed(refusalKind(sent, reply), statusText(reply).mid(4));
         errorEnd(statusText(reply).mid(4));
         return;
     }
@@ -80,6 +93,7 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
     case Cmd::Uidl: {
         const std::optional<QVector<QByteArray>> uids = parseUidl(reply.body());
         if (!uids || uids->size() != statCount) {
+            e.checkFailed(CheckFailure::ServerRefused, statusText(reply).mid(4));
             errorEnd(statusText(reply).mid(4));
             return;
         }
@@ -89,6 +103,7 @@ void CheckConversation::reply(const SentCommand &sent, Reply &reply)
     case Cmd::List: {
         const std::optional<QVector<qint64>> sizes = reply.ok ? parseList(reply.body()) : std::nullopt;
         if (reply.ok && (!sizes || sizes->size() != statCount)) {
+            e.checkFailed(CheckFailure::ServerRefused, statusText(reply).mid(4));
             errorEnd(statusText(reply).mid(4));
             return;
         }
@@ -126,6 +141,7 @@ void CheckConversation::statDecision(const Reply &reply)
 {
     const std::optional<StatReply> stat = parseStat(statusText(reply));
     if (!stat) {
+        e.checkFailed(CheckFailure::ServerRefused, statusText(reply));
         errorEnd(statusText(reply));
         return;
     }
@@ -250,8 +266,16 @@ void CheckConversation::quitReply(const Reply &reply)
     e.mailTable.dropRows(e.curAcct);
     const QString text = reply.ok ? QString() : statusText(reply).mid(4);
     e.teardown();
+    if (!reply.ok)
+        e.checkFailed(CheckFailure::ServerRefused, text);
     if (!text.isEmpty())
         e.ShowErrMsg(text);
+}
+
+void CheckConversation::closedCleanly()
+{
+    commit();
+    e.host.checkSucceeded(e.curAcct);
 }
 
 void CheckConversation::commit()

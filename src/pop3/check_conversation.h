@@ -19,7 +19,7 @@ public:
     void reply(const SentCommand &sent, Reply &reply) override;
     void errorEnd(const QString &text) override;
     void abandoned() override;
-    void closedCleanly() override { commit(); }
+    void closedCleanly() override;
 
     qint32 statCount = 0; // message count of the last STAT reply
     qint64 statSize = 0;  // mailbox size of the last STAT reply

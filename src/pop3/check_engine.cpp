@@ -223,6 +223,7 @@ void CheckEngine::timeuptimerTick()
     timeuptimer.stop();
     if (sockMode != SockMode::Check)
         host.setCaption(newMailCount != 0 ? mailCountCaption(newMailCount) : kAppCaption);
+    checkFailed(CheckFailure::NoConnection, QString());
     timeupCount = 1;
     driverTimerOf(sockMode).start();
     host.setBusyPointer(false);

@@ -83,6 +83,9 @@ public:
     void flushCommands();
     void subDisConn();
     void ShowErrMsg(const QString &text);
+    // A check of the account in hand failed: the windows say so whatever "Option3value" says.
+    // Nothing for the retrieve and delete runs.
+    void checkFailed(CheckFailure kind, const QString &detail);
     // A failure the user must hear of whatever "Option3value" says (the junk log unwritable).
     void tellUser(const QString &text);
     // The teardown after the reply to QUIT: box idle, socket closed, driver timer started.

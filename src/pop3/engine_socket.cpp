@@ -26,6 +26,12 @@ void CheckEngine::ShowErrMsg(const QString &text)
     tellUser(text);
 }
 
+void CheckEngine::checkFailed(CheckFailure kind, const QString &detail)
+{
+    if (sockMode == SockMode::Check)
+        host.checkFailed(curAcct, kind, detail);
+}
+
 void CheckEngine::tellUser(const QString &text)
 {
     platform::MessageRequest request;
@@ -76,6 +82,7 @@ void CheckEngine::logon(qint16 mode)
         platform::yieldOnce();
         return;
     }
+    checkFailed(CheckFailure::NoConnection, error);
     ShowErrMsg(error);
     if (connection != m_connection)
         return;
@@ -88,6 +95,7 @@ void CheckEngine::connectFailed(const QString &text)
 {
     closeConnection();
     sockTag = SockTag::SockIdle;
+    checkFailed(CheckFailure::NoConnection, text);
     conversationOf(sockMode).errorEnd(text);
 }
 
@@ -190,6 +198,9 @@ void CheckEngine::connectionLost(const QString &text)
         driverTimerOf(sockMode).start();
         return;
     }
+    // Replies that make no sense are the server's doing; the rest is the connection's.
+    const bool garbled = text == kOutOfStep || text == kTooLarge || text.isEmpty();
+    checkFailed(garbled ? CheckFailure::ServerRefused : CheckFailure::NoConnection, text);
     conversationOf(sockMode).errorEnd(text);
 }
 

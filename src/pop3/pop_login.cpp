@@ -1,6 +1,7 @@
 #include "pop3/pop_login.h"
 
 #include "pop3/check_engine.h"
+#include "pop3/tls_channel.h"
 
 namespace pop3 {
 namespace {
@@ -31,7 +32,9 @@ void PopLogin::secured(int code, Conversation &conversation)
     if (e.popState != PopState::Securing)
         return;
     if (code != 0) {
-        refuse(e.socket().tlsFailure(), conversation);
+        const QString failure = e.socket().tlsFailure();
+        e.checkFailed(isCertificateFailure(failure) ? CheckFailure::Certificate : CheckFailure::NoConnection, failure);
+        refuse(failure, conversation);
         return;
     }
     if (e.options.Option8value != 0)
@@ -57,6 +60,7 @@ bool PopLogin::reply(const SentCommand &sent, const Reply &reply, Conversation &
         if (e.popState != PopState::Greeting)
             return true; // the answer to QUIT of a time-up came first
         if (!reply.ok) {
+            e.checkFailed(CheckFailure::ServerRefused, statusText(reply).mid(4));
             conversation.errorEnd(statusText(reply).mid(4));
         } else {
             conversation.greeted();
@@ -71,6 +75,7 @@ bool PopLogin::reply(const SentCommand &sent, const Reply &reply, Conversation &
     case Cmd::Stls:
         // The reply reader hands on the whole line: a "+OK" split between receives is no refusal.
         if (!reply.ok) {
+            e.checkFailed(CheckFailure::ServerRefused, statusText(reply).trimmed());
             refuse(QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: ") + statusText(reply).trimmed(), conversation);
             return true;
         }
@@ -80,6 +85,7 @@ bool PopLogin::reply(const SentCommand &sent, const Reply &reply, Conversation &
         return true;
     case Cmd::User:
         if (!reply.ok) {
+            e.checkFailed(CheckFailure::WrongPassword, statusText(reply).mid(4));
             conversation.errorEnd(statusText(reply).mid(4));
         } else {
             conversation.userAccepted();

@@ -15,8 +15,9 @@ namespace {
 // it hold more than this.
 constexpr qint64 kReadAhead = 256 * 1024;
 
-const QString kCertificateFailed = QStringLiteral("証明書を確認できませんでした: ");
-const QString kHandshakeFailed = QStringLiteral("TLSで接続できませんでした: ");
+const QString kCertificateFailed = QStringLiteral("証明書が確かめられないぜ: ");
+const QString kPinMismatch = QStringLiteral("信頼した証明書と違うぜ");
+const QString kHandshakeFailed = QStringLiteral("TLSで接続できなかったぜ: ");
 
 // A failure of the secured connection as the code a plain socket would have given.
 int wsaCodeOf(QAbstractSocket::SocketError error)
@@ -32,6 +33,11 @@ int wsaCodeOf(QAbstractSocket::SocketError error)
 }
 
 } // namespace
+
+bool isCertificateFailure(const QString &failure)
+{
+    return failure.startsWith(kCertificateFailed);
+}
 
 TlsChannel::TlsChannel(int descriptor, const TlsPeer &peer, const QList<QSslCertificate> &authorities,
                        QObject *parent)
@@ -83,7 +89,7 @@ void TlsChannel::onSslErrors(const QList<QSslError> &errors)
     }
     QStringList reasons = platform::certificateProblemTexts(errors);
     if (!m_peer.pin.isEmpty())
-        reasons.prepend(QStringLiteral("確認済みの証明書と違う証明書だぜ"));
+        reasons.prepend(kPinMismatch);
     // Not ignored: the handshake fails and nothing is sent over it.
     m_failure = kCertificateFailed + reasons.join(QStringLiteral(" / "));
 }
@@ -94,7 +100,7 @@ void TlsChannel::onEncrypted()
         return;
     // With a pin only that certificate will do, however well another one verifies.
     if (!m_peer.pin.isEmpty() && platform::certificatePin(m_ssl.peerCertificate()) != m_peer.pin) {
-        fail(kCertificateFailed + QStringLiteral("確認済みの証明書と違う証明書だぜ"));
+        fail(kCertificateFailed + kPinMismatch);
         return;
     }
     m_state = State::Secured;

@@ -16,6 +16,9 @@
 
 namespace pop3 {
 
+// Whether a failure() is the certificate's (not the handshake's or the connection's).
+bool isCertificateFailure(const QString &failure);
+
 class TlsChannel : public QObject {
     Q_OBJECT
 public:

@@ -22,7 +22,8 @@ QHash<QString, Defaults> buildDefaults()
     same(QStringLiteral("accountno"), QStringLiteral("0"));
     for (int i = 1; i <= 12; ++i)
         same(QStringLiteral("Option%1value").arg(i), QStringLiteral("0"));
-    same(QStringLiteral("Option3value"), QStringLiteral("1"));
+    // "Option3value" is 0 like the other switches: a store that has never held it (a new one)
+    // shows error boxes; a store saved before keeps the value it holds.
     d.insert(QStringLiteral("Option4value"), {QStringLiteral("1"), QStringLiteral("0")});
     d.insert(QStringLiteral("Option6value"), {QStringLiteral("0"), QStringLiteral("1")});
     same(QStringLiteral("Checktimerval"), QStringLiteral("0"));

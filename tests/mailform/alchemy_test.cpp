@@ -1,5 +1,7 @@
 #include "mailform_fixture.h"
 
+#include "settings/account_identity.h"
+
 #include "platform/codepage.h"
 #include "settings/list_files.h"
 

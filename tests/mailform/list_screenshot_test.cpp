@@ -4,6 +4,7 @@
 #include "mailform_fixture.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -30,7 +31,8 @@ TEST_F(MailformTest, ScreenshotOfAMarkedCurrentRowWithAnAttachment)
     listMessages(1, 3);
     listMessages(2, 2);
     const char16_t *senders[] = {u"山田 太郎 <yamada@example.jp>", u"佐藤 花子 <hanako@example.jp>",
-                                 u"経理部 <keiri@example.co.jp>", u"ﾎﾟﾑｸ通信 <news@example.jp>",
+                                 u"経理部 <keiri-and-the-very-long-department-name@accounting.example.co.jp>",
+                                 u"ﾎﾟﾑｸ通信 <news@example.jp>",
                                  u"母 <mama@example.ne.jp>"};
     const char16_t *subjects[] = {u"会議の資料について", u"明日のランチ（写真付き）", u"【至急】請求書の件",
                                   u"今月のお知らせ", u"週末の予定"};
@@ -46,6 +48,8 @@ TEST_F(MailformTest, ScreenshotOfAMarkedCurrentRowWithAnAttachment)
     form->SetListHeader();
     form->FillMailList();
     form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     mailform::MailGrid *grid = form->lvwMailBox();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 4)).center());
     ASSERT_EQ(grid->currentDesignRow(), 2);
@@ -65,6 +69,12 @@ TEST_F(MailformTest, ScreenshotOfAMarkedCurrentRowWithAnAttachment)
     EXPECT_EQ(shot.pixel(subject.right() - 4, subject.top() + 3), green);
     const QRect otherSubject = grid->visualRect(grid->model()->index(0, 4));
     EXPECT_EQ(shot.pixel(otherSubject.right() - 4, otherSubject.top()), green) << "other rows have no frame";
+    // Without the keyboard focus the frame is grey: where the keys act is seen.
+    form->OkBt()->setFocus();
+    const QImage unfocused = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(unfocused.pixel(subject.right() - 4, subject.top()), frame);
+    EXPECT_NE(unfocused.pixel(subject.right() - 4, subject.top()), green);
+    grid->setFocus();
     // Its text stays in the account's colour: dark red ink, no highlighted-text white.
     int red = 0;
     for (int x = subject.left(); x < subject.right(); ++x)

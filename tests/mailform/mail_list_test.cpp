@@ -317,7 +317,7 @@ TEST_F(MailformTest, ClipColumnShowsTheClipWholeWithoutChangingStoredWidths)
     EXPECT_EQ(grid->columnWidth(4), 200 + borrowed);
 }
 
-TEST_F(MailformTest, KeysMoveTheCurrentRowAndMarkNothing)
+TEST_F(MailformTest, ArrowKeysMoveTheCurrentRowAndMarkNothing)
 {
     addAccount(1, QStringLiteral("Home"));
     makeForm();
@@ -332,10 +332,10 @@ TEST_F(MailformTest, KeysMoveTheCurrentRowAndMarkNothing)
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(grid->currentDesignRow(), 3);
-    QTest::keyClick(grid, Qt::Key_Space);
     QTest::keyClick(grid, Qt::Key_Up);
     EXPECT_EQ(grid->currentDesignRow(), 2);
-    EXPECT_EQ(column(1), QStringList({"○", "", ""})) << "only a click marks";
+    EXPECT_EQ(column(1), QStringList({"○", "", ""})) << "moving marks nothing";
+    EXPECT_EQ(engine.table.entry(2, 1).junkMark, 0);
     EXPECT_EQ(engine.table.entry(3, 1).junkMark, 0);
 }
 

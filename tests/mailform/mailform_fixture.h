@@ -80,6 +80,7 @@ public:
     void returnToIdle() override { calls << QStringLiteral("returnToIdle"); }
     void resumeAfterOptions() override { calls << QStringLiteral("resumeAfterOptions"); }
     void stopTimers() override { calls << QStringLiteral("stopTimers"); }
+    void sayNotice(const QString &text) override { notice = text; }
     void clearNewMailFlag() override { flag = 0; }
     int newMailFlag() const override { return flag; }
     void setMailerMenuEnabled(int index, bool enabled) override { mailerMenu[index] = enabled; }
@@ -89,6 +90,7 @@ public:
     QStringList calls;
     int appliedTimes = 0;
     int flag = 0;
+    QString notice;
     bool mailerMenu[3] = {false, false, false};
     mailform::MascotSavedState saved;
 };

@@ -113,13 +113,13 @@ TEST_F(DesktopMascotTest, TheGestureFollowsTheListsCaptionThenPlaysItsSound)
     engine.newMail = 2;
     desktop->startAlchemyGesture(0);
     EXPECT_FALSE(form->AlcBt()->isEnabled());
-    form->setWindowTitle(QStringLiteral("ポムク LAN -メール削除中:Home-"));
+    form->setEngineCaption(QStringLiteral("ポムク LAN -メール削除中:Home-"));
     sound.calls.clear();
     EXPECT_EQ(runSteps(8), QList<int>({1500, 200, 200, 200, 1000, 1000, 1000, 1000})) << "polls while deleting";
-    form->setWindowTitle(QStringLiteral("ポムク LAN -チェック中:Home-"));
+    form->setEngineCaption(QStringLiteral("ポムク LAN -チェック中:Home-"));
     EXPECT_EQ(runSteps(3), QList<int>({1000, 500, 1000}));
     EXPECT_TRUE(sound.calls.isEmpty());
-    form->setWindowTitle(QStringLiteral("2通のメールが届いてるぜ!"));
+    form->setEngineCaption(QStringLiteral("2通のメールが届いてるぜ!"));
     EXPECT_EQ(runSteps(), QList<int>({1000, 1000}));
     EXPECT_TRUE(form->AlcBt()->isEnabled());
     EXPECT_EQ(sound.calls, (QList<RecordingSound::Call>{{RecordingSound::Kind::Async, QStringLiteral("/snd/alc.wav")}}));
@@ -147,7 +147,7 @@ TEST_F(DesktopMascotTest, TheMenuReachesTheListWindowAndTheEngine)
     EXPECT_EQ(engine.calls, QStringList({"stopCheckTimer", "checkmail(1)", "startCheckTimer", "startCheckTimer"}));
 
     // The list's caption is the busy signal.
-    form->setWindowTitle(QStringLiteral("ポムク LAN -チェック中:Home-"));
+    form->setEngineCaption(QStringLiteral("ポムク LAN -チェック中:Home-"));
     engine.calls.clear();
     zapo().openMenu(QPoint(10, 10));
     EXPECT_TRUE(engine.calls.isEmpty());

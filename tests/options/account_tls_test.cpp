@@ -3,10 +3,13 @@
 
 #include "option_fixture.h"
 
+#include "options/certificate_dialog.h"
 #include "settings/account.h"
+#include "test_certificates.h"
 #include "settings/settings_store.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 using namespace options;
@@ -91,6 +94,64 @@ TEST_F(AccountTlsTest, ChoiceProposesTheUsualPortAndIsStored)
     again.Hostname->setFocus();
     QTest::keyClick(again.Hostname, Qt::Key_X);
     EXPECT_EQ(again.account().TlsPin, QString());
+}
+
+TEST_F(AccountTlsTest, TheEditorShowsTheTrustedCertificateAndForgetsIt)
+{
+    settings::Account a = settings::clearadata();
+    a.Hname = QStringLiteral("mail.example.org");
+    a.Tls = 1;
+    a.Portno = 995;
+    a.TlsPin = QStringLiteral("0a1b2c3d") + QString(56, u'f');
+    settings::saveadata(1, a);
+    settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
+    AccountEditor editor(services);
+    editor.intoform(1);
+    EXPECT_EQ(editor.TlsPinState->text(), QStringLiteral("信頼した証明書だけを受け入れるぜ (SHA-256 0a:1b:2c:3d…)"));
+    ASSERT_TRUE(editor.TlsForgetButton->isEnabled());
+
+    editor.TlsForgetButton->click();
+    EXPECT_EQ(editor.TlsPinState->text(), QStringLiteral("信頼できる認証局で確かめるぜ"));
+    EXPECT_FALSE(editor.TlsForgetButton->isEnabled());
+    EXPECT_EQ(editor.account().TlsPin, QString());
+    editor.Command1->click();
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.account().TlsPin, QString()) << "what the accounts page stores";
+
+    editor.TlsBox->setCurrentIndex(0);
+    EXPECT_EQ(editor.TlsPinState->text(), QStringLiteral("暗号化しないので証明書は使わないぜ"));
+    EXPECT_FALSE(editor.TlsForgetButton->isEnabled());
+}
+
+TEST_F(AccountTlsTest, TheCertificateWindowSaysWhetherItShowsTheTrustedOne)
+{
+    const testsupport::TestCertificates &certs = testsupport::TestCertificates::instance();
+    ASSERT_TRUE(certs.ok()) << certs.error().toStdString();
+    const QString selfFile = certs.selfSigned().cert;
+    const QString pin = testsupport::TestCertificates::pinOf(selfFile);
+    CertificateProbeResult probe;
+    probe.chain = QSslCertificate::fromPath(selfFile);
+    ASSERT_EQ(probe.chain.size(), 1);
+    struct Case {
+        const char *what;
+        QStringList problems;
+        QString pinned;
+        const char *verdictStart;
+    };
+    const QStringList selfSigned = {QStringLiteral("自分で署名しただけの証明書だぜ")};
+    const Case cases[] = {
+        {"not trusted, does not verify", selfSigned, QString(), "この証明書は確かめられなかったぜ:\n自分で署名しただけの証明書だぜ"},
+        {"the trusted one", selfSigned, pin, "このｱｶｳﾝﾄが信頼している証明書だぜ。"},
+        {"the trusted one, pin as typed", selfSigned, pin.toUpper() + u' ', "このｱｶｳﾝﾄが信頼している証明書だぜ。"},
+        {"another than the trusted one", selfSigned, QString(64, u'e'), "このｱｶｳﾝﾄが信頼している証明書と違うぜ！\n自分で署名しただけの"},
+        {"verifies, none trusted", {}, QString(), "信頼できる認証局が確かめた証明書だぜ。"},
+    };
+    for (const Case &c : cases) {
+        probe.problems = c.problems;
+        CertificateDialog dialog(probe, c.pinned);
+        EXPECT_TRUE(dialog.verdict->text().startsWith(QString::fromUtf8(c.verdictStart)))
+            << c.what << ": " << dialog.verdict->text().toStdString();
+    }
 }
 
 } // namespace

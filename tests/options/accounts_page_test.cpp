@@ -364,28 +364,31 @@ TEST_F(AccountsPageTest, EditorControlsHaveTheirTextsTipsAndPlaces)
         {"LabelTls", "暗号化:", "", {0, 1560, 900, 195}},
         {"TlsBox", "", "ﾒｰﾙｻｰﾊﾞとの通信を暗号化するか選んでくれよな", {960, 1560, 1515, 270}},
         {"TlsCertButton", "証明書を確認", "ｻｰﾊﾞの証明書を見て、信頼するか決められるぜ", {2640, 1560, 1455, 270}},
+        {"LabelPin", "証明書:", "", {0, 1920, 900, 195}},
+        {"TlsPinState", "暗号化しないので証明書は使わないぜ", "", {960, 1920, 3480, 195}},
+        {"TlsForgetButton", "忘れる", "信頼した証明書を忘れて、認証局で確かめるように戻すぞ", {4560, 1890, 855, 255}},
         {"Frame1", "ﾎﾟｯﾌﾟｱｯﾌﾟの表示色", "", {2640, 840, 2775, 615}},
         {"Label3", "文字:", "", {120, 240}},
         {"Colorbox", "", "ｸﾘｯｸすると色を選択できるぜ", {600, 240, 495, 255}},
         {"Label5", "背景:", "", {1560, 240}},
         {"Colorbox2", "", "ｸﾘｯｸすると色を選択できるぜ", {2085, 240, 495, 255}},
-        {"Frame2", "ｻｳﾝﾄﾞの設定", "", {120, 1920, 5295, 1215}},
+        {"Frame2", "ｻｳﾝﾄﾞの設定", "", {120, 2280, 5295, 1215}},
         {"Option1_0", "共通", "全般で指定したWAVﾌｧｲﾙを使うぞ", {120, 240}},
         {"Option1_1", "指定", "ｱｶｳﾝﾄ別にで指定したWAVﾌｧｲﾙを使うぞ", {1080, 240}},
         {"Option1_2", "無し", "ｻｳﾝﾄﾞを再生しないぞ", {2040, 240}},
         {"Label4", "WAVﾌｧｲﾙの場所:", "", {120, 600}},
         {"Wavbox", "", "直接入力するか、→の参照ボタンでWAVファイルを選べるぜ", {120, 840, 4680, 270}},
         {"Command3", "...", "参照", {4920, 840, 255, 255}},
-        {"Check1", "ﾁｪｯｸする", "ここにチェックを入れないとメールのチェックをしないぜ", {120, 3240}},
-        {"Check2", "ｺﾞﾐﾒｰﾙ練成する", "ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ", {1560, 3240}},
-        {"Command1", "OK", "設定を保存して閉じるぞ", {3600, 3240, 855, 255}},
-        {"Command2", "ｷｬﾝｾﾙ", "変更は保存せずに閉じるぞ", {4560, 3240, 855, 255}},
+        {"Check1", "ﾁｪｯｸする", "ここにチェックを入れないとメールのチェックをしないぜ", {120, 3600}},
+        {"Check2", "ｺﾞﾐﾒｰﾙ練成する", "ここにチェックを入れないとｺﾞﾐﾒｰﾙ練成しないぜ", {1560, 3600}},
+        {"Command1", "OK", "設定を保存して閉じるぞ", {3600, 3600, 855, 255}},
+        {"Command2", "ｷｬﾝｾﾙ", "変更は保存せずに閉じるぞ", {4560, 3600, 855, 255}},
     };
     AccountEditor editor(services);
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("ｱｶｳﾝﾄ"));
     EXPECT_TRUE(editor.isModal());
     // The design's window with the receiving and login column on its right.
-    EXPECT_EQ(editor.size(), QSize(platform::twipsToPixelsX(8595), platform::twipsToPixelsY(3630)));
+    EXPECT_EQ(editor.size(), QSize(platform::twipsToPixelsX(8595), platform::twipsToPixelsY(3990)));
     for (const Row &row : rows) {
         auto *control = editor.findChild<QWidget *>(QString::fromLatin1(row.name));
         ASSERT_NE(control, nullptr) << row.name;

@@ -109,7 +109,7 @@ TEST_F(OptionWindowTest, FilterFileThatCannotBeWrittenKeepsTheWindowAndTheText)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(dialogs.shown[0].title, u"ポムク"_s);
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith(u"「ゴミメールフィルタ」を保存できなかったぜ。"_s))
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(u"「ゴミメールフィルタ」に書き込めなかったぜ\r\n"_s))
         << dialogs.shown[0].text.toStdString();
     EXPECT_NE(w->result(), QDialog::Accepted);
     EXPECT_FALSE(w->isHidden());
@@ -138,7 +138,7 @@ TEST_F(OptionWindowTest, ExemptFileThatCannotBeWrittenIsNamed)
     w->OkBt->click();
 
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith(u"「免除メールアドレス」を保存できなかったぜ。"_s))
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(u"「免除メールアドレス」に書き込めなかったぜ\r\n"_s))
         << dialogs.shown[0].text.toStdString();
     EXPECT_TRUE(dialogs.shown[0].text.contains(settings::dataFilePath(settings::kExemptFileName)));
     EXPECT_NE(w->result(), QDialog::Accepted);

@@ -52,10 +52,10 @@ TEST_F(OptionWindowTest, EmptyStoreShowsTheEditorsDefaults)
     EXPECT_EQ(w->Tab1[1]->palette().color(QPalette::Button), QColor(0, 255, 0));
     EXPECT_NE(w->Tab1[0]->palette().color(QPalette::Button), QColor(0, 255, 0));
 
-    // A new store: a check every 10 minutes and a check at start.
+    // A new store: a check every 10 minutes and a check at start, and error boxes shown.
     for (int k = 1; k <= 12; ++k) {
         const QCheckBox *box = k == 10 ? w->filter->option10 : w->general->option[k];
-        EXPECT_EQ(box->isChecked(), k == 3 || k == 5 || k == 6) << "option" << k;
+        EXPECT_EQ(box->isChecked(), k == 5 || k == 6) << "option" << k;
     }
     EXPECT_FALSE(w->general->AutoStart->isChecked());
     EXPECT_EQ(w->general->timerbox1->text(), QStringLiteral("10"));
@@ -323,7 +323,7 @@ TEST_F(OptionWindowTest, OkWritesEveryKeyAndBothFiles)
         {"accountno", QStringLiteral("0")},
         {"Option1value", QStringLiteral("1")},
         {"Option2value", QStringLiteral("1")},
-        {"Option3value", QStringLiteral("1")},
+        {"Option3value", QStringLiteral("0")},
         {"Option4value", QStringLiteral("0")},
         {"Option5value", QStringLiteral("1")},
         {"Option6value", QStringLiteral("0")},

@@ -11,7 +11,7 @@ TEST_F(EngineOptionsTest, EmptyStoreGivesTheCheckersDefaults)
 {
     const pop3::EngineOptions o = pop3::EngineOptions::fromStore();
     EXPECT_EQ(o.accountno, 0);
-    EXPECT_EQ(o.Option3value, 1) << "no error boxes unless asked for";
+    EXPECT_EQ(o.Option3value, 0) << "a new store shows error boxes";
     EXPECT_EQ(o.Option8value, 0);
     EXPECT_EQ(o.Checktimerval, 0);
     EXPECT_EQ(o.Closetimerval, 0);

@@ -58,10 +58,10 @@ TEST_F(TlsLogonTest, NoTlsMeansNoFallbackToPlainText)
         {"STLS answered with anything else", 2, FakeReply::line("* what\r\n"),
          QStringLiteral("サーバの返事がおかしいので話をやめたぜ")},
         {"STLS accepted by a server that cannot do TLS", 2, FakeReply{{"+OK go ahead\r\n", "-ERR no TLS here\r\n"}, false},
-         QStringLiteral("TLSで接続できませんでした: ")},
+         QStringLiteral("TLSで接続できなかったぜ: ")},
         {"STLS accepted in two pieces by a server that cannot do TLS", 2,
-         FakeReply{{"+O", "K go ahead\r\n"}, true}, QStringLiteral("TLSで接続できませんでした: ")},
-        {"POP3S against a plain server", 1, std::nullopt, QStringLiteral("TLSで接続できませんでした: ")},
+         FakeReply{{"+O", "K go ahead\r\n"}, true}, QStringLiteral("TLSで接続できなかったぜ: ")},
+        {"POP3S against a plain server", 1, std::nullopt, QStringLiteral("TLSで接続できなかったぜ: ")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -137,7 +137,7 @@ TEST_F(TlsSocketTest, FailedHandshakeClosesAndSaysWhy)
     serve(certs().selfSigned());
     ASSERT_EQ(secure({QStringLiteral("127.0.0.1"), QString()}), pop3::kTlsFailed);
     EXPECT_FALSE(sock.isOpen());
-    EXPECT_TRUE(sock.tlsFailure().startsWith(QStringLiteral("証明書を確認できませんでした: ")))
+    EXPECT_TRUE(sock.tlsFailure().startsWith(QStringLiteral("証明書が確かめられないぜ: ")))
         << sock.tlsFailure().toStdString();
     EXPECT_TRUE(sock.tlsSession().isEmpty());
     int code = 0;

@@ -21,7 +21,7 @@ TEST_F(GeneralSettingsTest, EmptyStoreGivesEachProgramsDefaults)
     };
     const Row rows[] = {
         {"accountno", 0, 0},      {"Option1value", 0, 0},  {"Option2value", 0, 0},
-        {"Option3value", 1, 1},   {"Option4value", 1, 0},  {"Option5value", 0, 0},
+        {"Option3value", 0, 0},   {"Option4value", 1, 0},  {"Option5value", 0, 0},
         {"Option6value", 0, 1},   {"Option7value", 0, 0},  {"Option8value", 0, 0},
         {"Option9value", 0, 0},   {"Option10value", 0, 0}, {"Option11value", 0, 0},
         {"Option12value", 0, 0},  {"Checktimerval", 0, 0}, {"Closetimerval", 0, 0},

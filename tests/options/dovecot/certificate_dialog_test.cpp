@@ -131,13 +131,26 @@ TEST_F(CertificateDialogTest, SelfSignedCertificateIsShownAndAcceptedAsThePin)
             });
             editor.TlsCertButton->click();
             EXPECT_EQ(editor.account().TlsPin, pin);
+            EXPECT_TRUE(editor.TlsPinState->text().startsWith(QStringLiteral("信頼した証明書だけを受け入れるぜ")));
+
+            // Looked at again: the window knows it is the trusted one.
+            nextDialog([&](CertificateDialog &dialog) {
+                EXPECT_TRUE(dialog.verdict->text().startsWith(QStringLiteral("このｱｶｳﾝﾄが信頼している証明書だぜ。")))
+                    << dialog.verdict->text().toStdString();
+                EXPECT_FALSE(dialog.verdict->text().contains(QStringLiteral("確かめられなかった")));
+                if (c.tls == 1)
+                    dialog.grab().save(screenshotPath(QStringLiteral("certificate_dialog_trusted.png")));
+                dialog.cancelButton->click();
+            });
+            editor.TlsCertButton->click();
+            EXPECT_EQ(editor.account().TlsPin, pin) << "closing the window keeps the trust";
             // The store keeps ports up to 32767; the test server's is above.
             editor.Portbox->setText(QStringLiteral("995"));
             editor.Command1->click();
         });
         dialogsSeen = 0;
         m_window->accounts->addbutton->click();
-        EXPECT_EQ(dialogsSeen, 2);
+        EXPECT_EQ(dialogsSeen, 3);
         EXPECT_EQ(readSetting(QStringLiteral("TlsPin1")), pin);
         EXPECT_EQ(readSetting(QStringLiteral("Tls1")), QString::number(c.tls));
         EXPECT_TRUE(dialogs.shown.isEmpty()) << (dialogs.shown.isEmpty() ? "" : dialogs.shown[0].text.toStdString());

@@ -17,7 +17,7 @@ using testsupport::TestCertificates;
 
 namespace {
 
-const QString kCertificateFailed = QStringLiteral("証明書を確認できませんでした: ");
+const QString kCertificateFailed = QStringLiteral("証明書が確かめられないぜ: ");
 
 class DovecotTlsTest : public EngineTest {
 protected:
@@ -154,11 +154,11 @@ TEST_F(DovecotTlsTest, RefusedCertificateEndsTheAccountWithNothingSent)
     };
     const Case cases[] = {
         {"authority unknown to the system", certs().server(), false, QString(),
-         QStringLiteral("信頼できる発行元までたどれない証明書だぜ")},
+         QStringLiteral("信頼できる認証局までたどれない証明書だぜ")},
         {"self-signed, not pinned", certs().selfSigned(), true, QString(), QStringLiteral("自分で署名しただけの証明書だぜ")},
-        {"name not in the certificate", certs().otherHost(), true, QString(), QStringLiteral("証明書がこのサーバ名のものじゃないぜ")},
+        {"name not in the certificate", certs().otherHost(), true, QString(), QStringLiteral("証明書の名前が接続先と違うぜ")},
         {"another certificate than the pinned one, however valid", certs().server(), true,
-         TestCertificates::pinOf(certs().selfSigned().cert), QStringLiteral("確認済みの証明書と違う証明書だぜ")},
+         TestCertificates::pinOf(certs().selfSigned().cert), QStringLiteral("信頼した証明書と違うぜ")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
