@@ -151,6 +151,43 @@ TEST_F(ImapSessionTest, PasswordIsNeverSentWhereTheServerRefusesPlainLogin)
     EXPECT_FALSE(sent("LOGIN"));
 }
 
+// Without LITERAL+ a password outside ASCII goes as a synchronizing literal: its bytes only
+// after the server's "+".
+TEST_F(ImapSessionTest, NonAsciiPasswordWaitsForTheServersGoAhead)
+{
+    server.capabilities = {"IMAP4rev1"};
+    account.Passw = QStringLiteral("ぱす");
+    QByteArray login;
+    server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+        if (!line.startsWith("LOGIN"))
+            return std::nullopt;
+        login = line;
+        return FakeImapReply::text(tag + " OK in\r\n");
+    };
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    EXPECT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    EXPECT_EQ(login, "LOGIN \"alice\" {6}\r\n" + QStringLiteral("ぱす").toUtf8());
+}
+
+// PREAUTH: no LOGIN on a plain account; an account that asks for STARTTLS cannot have it any
+// more and does not go on in plain text.
+TEST_F(ImapSessionTest, PreauthenticatedGreeting)
+{
+    server.greeting = "* PREAUTH [CAPABILITY IMAP4rev1] welcome back\r\n";
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    EXPECT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    EXPECT_EQ(rows.rows().size(), 3);
+    EXPECT_FALSE(sent("LOGIN"));
+
+    account.Tls = 2;
+    server.commands.clear();
+    MailboxRows tlsRows = rowsFor(account);
+    EXPECT_EQ(runSession(account, tlsRows, {SessionTask::Kind::Check, {}}).failure, Failure::PlainLogin);
+    EXPECT_FALSE(sent("EXAMINE"));
+}
+
 TEST_F(ImapSessionTest, PlainTextAfterTheStartTlsReplyEndsTheConnection)
 {
     account.Tls = 2;
