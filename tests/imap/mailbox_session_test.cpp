@@ -46,7 +46,7 @@ TEST_F(ImapSessionTest, CheckListsTheFolderWithPeeksOnly)
 {
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
-    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
     EXPECT_EQ(rows.rows()[20].subjectText, QStringLiteral("m2"));
     EXPECT_TRUE(sent("EXAMINE \"INBOX\""));
@@ -107,7 +107,7 @@ TEST_F(ImapSessionTest, HostileRepliesEndTheSessionAndKeepTheRows)
         };
         const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
         EXPECT_EQ(run.state, MailboxSession::State::Abandoned);
-        EXPECT_EQ(run.failure, c.failure) << imap::failureText(run.failure).toStdString();
+        EXPECT_EQ(run.failure, c.failure) << run.text.toStdString();
         EXPECT_TRUE(run.ended);
         EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
     }
@@ -131,7 +131,7 @@ TEST_F(ImapSessionTest, UntaggedRepliesInOddPlacesAreNoRows)
     };
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
-    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
 }
 
@@ -166,7 +166,7 @@ TEST_F(ImapSessionTest, NonAsciiPasswordWaitsForTheServersGoAhead)
     };
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
-    EXPECT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    EXPECT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_EQ(login, "LOGIN \"alice\" {6}\r\n" + QStringLiteral("ぱす").toUtf8());
 }
 
@@ -177,7 +177,7 @@ TEST_F(ImapSessionTest, PreauthenticatedGreeting)
     server.greeting = "* PREAUTH [CAPABILITY IMAP4rev1] welcome back\r\n";
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
-    EXPECT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    EXPECT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_EQ(rows.rows().size(), 3);
     EXPECT_FALSE(sent("LOGIN"));
 
@@ -236,7 +236,7 @@ TEST_F(ImapSessionTest, RemovalFollowsTheServersCapabilities)
         ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
         server.commands.clear();
         const auto run = runSession(account, rows, {SessionTask::Kind::Delete, {30, 10, 55}});
-        ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+        ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
         EXPECT_EQ(run.flaggedOnly, c.flaggedOnly);
         const qsizetype search = server.commands.indexOf("UID SEARCH ALL");
         ASSERT_GE(search, 0);
