@@ -44,10 +44,12 @@ protected:
 
 TEST_F(ImapSessionTest, CheckListsTheFolderWithPeeksOnly)
 {
+    server.messages.insert(40, "Subject: " + QByteArray(20000, 'y') + "\r\n\r\nlong\r\n");
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
     ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
-    EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
+    EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30, 40}));
+    EXPECT_EQ(rows.rows()[40].subjectText.size(), MailboxSession::kMaxFieldChars);
     EXPECT_EQ(rows.rows()[20].subjectText, QStringLiteral("m2"));
     EXPECT_TRUE(sent("EXAMINE \"INBOX\""));
     EXPECT_FALSE(sent("SELECT"));
