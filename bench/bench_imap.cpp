@@ -3,12 +3,17 @@
 //   BM_ImapFullCheck10000: a check of a folder of 10,000 messages with no rows known.
 //   BM_ImapIncrementalCheck10000: the same folder with its rows known, after one new message
 //     (delivered outside the timing). Target: at or under 0.2x the full check.
+//   BM_ImapIncrementalFloor10000: the same commands from a minimal blocking client (LOGIN,
+//     EXAMINE, UID SEARCH ALL, UID FETCH of the new UID, LOGOUT), each waited for: the floor of
+//     the incremental check. Dovecot's own sync of the maildir at EXAMINE after a delivery is
+//     the larger part of both on this machine.
 //   BM_ImapDeliveryToRow: a message delivered while the push connection idles, until the check
 //     it asks for has its row; median over 20 deliveries in the counter median_ms. Target: under
 //     1 s.
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_imap
 
+#include "blocking_imap_client.h"
 #include "dovecot_server.h"
 #include "imap/idle_watch.h"
 #include "imap/session_runner.h"
@@ -92,6 +97,30 @@ void BM_ImapIncrementalCheck10000(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ImapIncrementalCheck10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ImapIncrementalFloor10000(benchmark::State &state)
+{
+    Folder &f = folder10000();
+    if (!f.ok)
+        return state.SkipWithError("no Dovecot (needs root)");
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.deliverOne();
+        state.ResumeTiming();
+        testsupport::BlockingImapClient client;
+        if (!client.connectTo(f.server.imapPort()) || !client.login("alice", "secret"))
+            return state.SkipWithError("no login");
+        client.command("EXAMINE \"INBOX\"");
+        const QByteArray search = client.command("UID SEARCH ALL");
+        const QByteArray line = search.left(search.indexOf("\r\n"));
+        const QByteArray last = line.mid(line.lastIndexOf(' ') + 1);
+        const QByteArray fetched = client.command("UID FETCH " + last + " (UID BODY.PEEK[HEADER] BODY.PEEK[TEXT]<0.2048>)");
+        client.command("LOGOUT");
+        if (!fetched.contains("BODY[HEADER]"))
+            return state.SkipWithError("the floor's fetch failed");
+    }
+}
+BENCHMARK(BM_ImapIncrementalFloor10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ImapDeliveryToRow(benchmark::State &state)
 {

@@ -3,10 +3,9 @@
 // by (account identity, folder, UIDVALIDITY, UID): when any part of the key changes, every
 // earlier row of the account is dropped, because the same UID may now be another message.
 
+#include "imap/uid_set.h"
 #include "pop3/mail_table.h"
 #include "settings/account_identity.h"
-#include "imap/response.h"
-#include "imap/uid_set.h"
 
 #include <QList>
 #include <QMap>

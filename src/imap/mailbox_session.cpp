@@ -408,6 +408,8 @@ void MailboxSession::searched()
 
 void MailboxSession::fetchNextBatch()
 {
+    if (m_task.kind == SessionTask::Kind::Check)
+        keepBatchRows();
     if (m_batches.isEmpty()) {
         if (m_task.kind == SessionTask::Kind::Check)
             commitCheck();
@@ -445,13 +447,11 @@ void MailboxSession::flag()
     send("UID STORE " + formatUidSet(m_batch) + " +FLAGS.SILENT (\\Deleted)");
 }
 
-void MailboxSession::commitCheck()
+// The raw headers of one fetch become rows at once, so no more than one fetch's raw bytes
+// are held whatever the folder's size.
+void MailboxSession::keepBatchRows()
 {
-    CheckOutcome outcome;
-    outcome.key = m_port.account().keyWith(*m_uidValidity);
-    outcome.replaced = m_replaced;
-    outcome.vanished = without(m_known, m_found);
-    for (const Uid uid : without(m_found, m_known)) {
+    for (const Uid uid : std::as_const(m_batch)) {
         const auto it = m_fetched.constFind(uid);
         // Gone between the search and the fetch: not listed now, and new again if it returns.
         if (it == m_fetched.constEnd() || it->header.isEmpty())
@@ -459,10 +459,23 @@ void MailboxSession::commitCheck()
         Row row;
         row.uid = uid;
         pop3::subListSet(row.entry, it->header + it->preview);
+        row.entry.fromText.truncate(kMaxFieldChars);
+        row.entry.subjectText.truncate(kMaxFieldChars);
         row.entry.uid = QByteArray::number(uid);
-        outcome.added.append(std::move(row));
+        m_added.append(std::move(row));
     }
     m_fetched.clear();
+    m_batch.clear();
+}
+
+void MailboxSession::commitCheck()
+{
+    CheckOutcome outcome;
+    outcome.key = m_port.account().keyWith(*m_uidValidity);
+    outcome.replaced = m_replaced;
+    outcome.vanished = without(m_known, m_found);
+    outcome.added = std::move(m_added);
+    m_added.clear();
     m_port.rows().checked(outcome);
 }
 
@@ -486,6 +499,7 @@ void MailboxSession::finish(State end)
 {
     m_state = end;
     m_fetched.clear();
+    m_added.clear();
     m_port.close();
     if (m_finished)
         m_finished();

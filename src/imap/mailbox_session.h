@@ -48,7 +48,10 @@ public:
     static constexpr qsizetype kUidsPerCommand = 1000;
     // The first octets of a message's text fetched with its header.
     static constexpr int kPreviewOctets = 2048;
-    static constexpr qsizetype kMaxHeaderKept = qsizetype(256) * 1024;
+    static constexpr qsizetype kMaxHeaderKept = qsizetype(64) * 1024;
+    // A sender or subject beyond this is cut: the list shows far less, and a folder of huge
+    // fields cannot grow the rows without bound.
+    static constexpr qsizetype kMaxFieldChars = 512;
 
     MailboxSession(SessionPort &port, SessionTask task);
 
@@ -93,6 +96,7 @@ private:
     void fetchNextBatch();
     void startRemoval();
     void flag();
+    void keepBatchRows();
     void commitCheck();
     void logout();
     void abandon(Failure failure, const QByteArray &serverText = QByteArray());
@@ -121,7 +125,8 @@ private:
     bool m_replaced = false;
     QList<QList<Uid>> m_batches;
     QList<Uid> m_batch;      // the UIDs of the fetch in flight
-    QHash<Uid, Fetched> m_fetched;
+    QHash<Uid, Fetched> m_fetched; // the fetch in flight's raw headers
+    QList<Row> m_added;            // rows made of the fetches so far
     QList<Uid> m_removing;
     Disposal m_disposal = Disposal::Expunged;
     bool m_removalConfirmed = false;

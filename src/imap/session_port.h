@@ -44,7 +44,7 @@ public:
     virtual void start() = 0;
     virtual void received(const Response &response) = 0;
     virtual void secured(bool ok) = 0;
-    // The connection is gone: closed by the peer, a failed send, or a framing fault.
+    // The connection is gone: closed by the peer or a failed send or receive.
     virtual void closed() = 0;
     // The silence bound of the link ran out.
     virtual void timedOut() = 0;

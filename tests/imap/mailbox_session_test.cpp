@@ -44,10 +44,12 @@ protected:
 
 TEST_F(ImapSessionTest, CheckListsTheFolderWithPeeksOnly)
 {
+    server.messages.insert(40, "Subject: " + QByteArray(20000, 'y') + "\r\n\r\nlong\r\n");
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
-    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
-    EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
+    EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30, 40}));
+    EXPECT_EQ(rows.rows()[40].subjectText.size(), MailboxSession::kMaxFieldChars);
     EXPECT_EQ(rows.rows()[20].subjectText, QStringLiteral("m2"));
     EXPECT_TRUE(sent("EXAMINE \"INBOX\""));
     EXPECT_FALSE(sent("SELECT"));
@@ -107,7 +109,7 @@ TEST_F(ImapSessionTest, HostileRepliesEndTheSessionAndKeepTheRows)
         };
         const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
         EXPECT_EQ(run.state, MailboxSession::State::Abandoned);
-        EXPECT_EQ(run.failure, c.failure) << imap::failureText(run.failure).toStdString();
+        EXPECT_EQ(run.failure, c.failure) << run.text.toStdString();
         EXPECT_TRUE(run.ended);
         EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
     }
@@ -131,7 +133,7 @@ TEST_F(ImapSessionTest, UntaggedRepliesInOddPlacesAreNoRows)
     };
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
-    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_EQ(rows.rows().keys(), (QList<Uid>{10, 20, 30}));
 }
 
@@ -149,6 +151,43 @@ TEST_F(ImapSessionTest, PasswordIsNeverSentWhereTheServerRefusesPlainLogin)
     account.Passw = QStringLiteral("x\r\nA1 DELETE INBOX");
     EXPECT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).failure, Failure::Unsendable);
     EXPECT_FALSE(sent("LOGIN"));
+}
+
+// Without LITERAL+ a password outside ASCII goes as a synchronizing literal: its bytes only
+// after the server's "+".
+TEST_F(ImapSessionTest, NonAsciiPasswordWaitsForTheServersGoAhead)
+{
+    server.capabilities = {"IMAP4rev1"};
+    account.Passw = QStringLiteral("ぱす");
+    QByteArray login;
+    server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+        if (!line.startsWith("LOGIN"))
+            return std::nullopt;
+        login = line;
+        return FakeImapReply::text(tag + " OK in\r\n");
+    };
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    EXPECT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
+    EXPECT_EQ(login, "LOGIN \"alice\" {6}\r\n" + QStringLiteral("ぱす").toUtf8());
+}
+
+// PREAUTH: no LOGIN on a plain account; an account that asks for STARTTLS cannot have it any
+// more and does not go on in plain text.
+TEST_F(ImapSessionTest, PreauthenticatedGreeting)
+{
+    server.greeting = "* PREAUTH [CAPABILITY IMAP4rev1] welcome back\r\n";
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    EXPECT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
+    EXPECT_EQ(rows.rows().size(), 3);
+    EXPECT_FALSE(sent("LOGIN"));
+
+    account.Tls = 2;
+    server.commands.clear();
+    MailboxRows tlsRows = rowsFor(account);
+    EXPECT_EQ(runSession(account, tlsRows, {SessionTask::Kind::Check, {}}).failure, Failure::PlainLogin);
+    EXPECT_FALSE(sent("EXAMINE"));
 }
 
 TEST_F(ImapSessionTest, PlainTextAfterTheStartTlsReplyEndsTheConnection)
@@ -199,7 +238,7 @@ TEST_F(ImapSessionTest, RemovalFollowsTheServersCapabilities)
         ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
         server.commands.clear();
         const auto run = runSession(account, rows, {SessionTask::Kind::Delete, {30, 10, 55}});
-        ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure).toStdString();
+        ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
         EXPECT_EQ(run.flaggedOnly, c.flaggedOnly);
         const qsizetype search = server.commands.indexOf("UID SEARCH ALL");
         ASSERT_GE(search, 0);

@@ -1,8 +1,7 @@
 #pragma once
 // Runs one IMAP session over a real loopback connection until it has ended.
 
-#include "imap/mailbox_session.h"
-#include "imap/socket_link.h"
+#include "imap/mailbox_run.h"
 #include "pump.h"
 #include "settings/account.h"
 
@@ -26,21 +25,21 @@ inline settings::Account imapAccount(quint16 port, const QString &user = QString
 struct SessionRun {
     imap::MailboxSession::State state = imap::MailboxSession::State::Opening;
     imap::Failure failure = imap::Failure::None;
-    QString serverText;
+    QString text; // what the user reads
     bool flaggedOnly = false;
-    bool ended = false; // the connection was closed and the link said so
+    bool ended = false; // the run said once that it has ended
 };
 
 inline SessionRun runSession(const settings::Account &account, imap::RowSink &rows, imap::SessionTask task,
                              int timeoutMs = 10000)
 {
-    imap::SocketLink link(imap::AccountSnapshot::of(account), rows);
-    imap::MailboxSession session(link, std::move(task));
-    bool ended = false;
-    QObject::connect(&link, &imap::SocketLink::ended, [&] { ended = true; });
-    link.open(session);
-    testsupport::pumpUntil([&] { return session.finished() && ended; }, timeoutMs);
-    return SessionRun{session.state(), session.failure(), session.serverText(), session.flaggedOnly(), ended};
+    imap::MailboxRun run(account, rows, std::move(task));
+    int done = 0;
+    QObject::connect(&run, &imap::MailboxRun::done, [&] { ++done; });
+    run.start();
+    testsupport::pumpUntil([&] { return done > 0; }, timeoutMs);
+    testsupport::pumpFor(5); // a second "done" would come now
+    return SessionRun{run.state(), run.failure(), run.failureText(), run.flaggedOnly(), done == 1};
 }
 
 inline imap::MailboxRows rowsFor(const settings::Account &account)

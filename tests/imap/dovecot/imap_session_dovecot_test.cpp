@@ -68,7 +68,7 @@ TEST_F(ImapDovecotTest, CheckListsSenderAndSubjectAndNeverSetsSeen)
     server.deliver("alice", {message(1, "=?ISO-2022-JP?B?GyRCJUYlOSVIGyhC?="), message(2), message(3)});
     MailboxRows rows = rowsFor(account);
     const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
-    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure, run.serverText).toStdString();
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_TRUE(run.ended);
     ASSERT_EQ(rows.rows().size(), 3);
     EXPECT_EQ(subjects(rows), (QList<QString>{QStringLiteral("テスト"), QStringLiteral("note 2"), QStringLiteral("note 3")}));
@@ -118,7 +118,7 @@ TEST_F(ImapDovecotTest, RetrieveFetchesTheMarkedBodiesWithoutSettingSeen)
     MailboxRows rows = rowsFor(account);
     ASSERT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).state, MailboxSession::State::Committed);
     const auto run = runSession(account, rows, {SessionTask::Kind::Retrieve, {2}});
-    ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure, run.serverText).toStdString();
+    ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_TRUE(rows.rows()[1].bodyText.isEmpty());
     EXPECT_TRUE(rows.rows()[2].bodyText.contains(QStringLiteral("line one of 2"))) << rows.rows()[2].bodyText.toStdString();
     EXPECT_FALSE(flagsOfInbox().contains("\\Seen"));
@@ -158,7 +158,7 @@ TEST_F(ImapDovecotTest, RemovalMovesExactlyTheMarkedMessagesToTheSpecialUseFolde
         ASSERT_TRUE(other.ok(other.command("UID STORE 4 +FLAGS (\\Deleted)")));
 
         const auto run = runSession(bob, rows, {c.kind, {1, 3}});
-        ASSERT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure, run.serverText).toStdString();
+        ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
         EXPECT_FALSE(run.flaggedOnly);
         EXPECT_EQ(rows.lastRemoved(), (QList<Uid>{1, 3}));
         EXPECT_EQ(rows.lastDisposal(), c.disposal);
@@ -244,7 +244,7 @@ TEST_F(ImapDovecotTest, NonAsciiPasswordGoesAsALiteral)
     own.deliver("carol", {message(1)});
     MailboxRows rows = rowsFor(carol);
     const auto run = runSession(carol, rows, {SessionTask::Kind::Check, {}});
-    EXPECT_EQ(run.state, MailboxSession::State::Committed) << imap::failureText(run.failure, run.serverText).toStdString();
+    EXPECT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
     EXPECT_EQ(rows.rows().size(), 1);
 }
 

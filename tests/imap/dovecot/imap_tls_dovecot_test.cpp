@@ -47,7 +47,7 @@ TEST(ImapTlsDovecotTest, TlsModesAndPins)
         a.TlsPin = c.pin;
         MailboxRows rows = imaptest::rowsFor(a);
         const auto run = imaptest::runSession(a, rows, {SessionTask::Kind::Check, {}});
-        EXPECT_EQ(run.failure, c.failure) << imap::failureText(run.failure, run.serverText).toStdString();
+        EXPECT_EQ(run.failure, c.failure) << run.text.toStdString();
         EXPECT_EQ(rows.rows().size(), c.failure == Failure::None ? 1 : 0);
     }
     // Only the two sessions over verified TLS logged in.
