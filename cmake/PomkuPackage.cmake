@@ -11,9 +11,8 @@ set(CPACK_PACKAGE_CONTACT "${POMKU_MAINTAINER_NAME} <${POMKU_MAINTAINER_ADDRESS}
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${POMKU_DEB_REVISION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resident POP3 mail checker with a desktop mascot")
-# The first line is the synopsis; every line stays within 80 columns.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Pomku LAN polls POP3 mailboxes on a timer (also over TLS or STARTTLS),
+# CPack puts the summary in front as the synopsis; every line stays within 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pomku LAN polls POP3 mailboxes on a timer (also over TLS or STARTTLS),
 decodes Japanese senders and subjects, lists mail in a popup window,
 removes junk mail by the user's own rules and lives on the desktop as an
 animated mascot with a speech balloon and a menu. Global hot keys reach it

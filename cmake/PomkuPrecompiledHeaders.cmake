@@ -2,7 +2,8 @@
 # headers. Two shared headers are compiled once each, one for the libraries and programs and
 # one for the tests (with GoogleTest), and every C++ target of the build reuses one of them,
 # including targets added later by a folder's CMakeLists.txt (pomku_use_precompiled_headers
-# runs after all folders).
+# runs after all folders). A target with compile options of its own that the shared headers
+# cannot serve sets DISABLE_PRECOMPILE_HEADERS ON.
 #
 # A precompiled header is only valid for compilations with the same code model, so every
 # target is compiled as position independent code (-fPIC; executables still link as PIE), and
@@ -64,7 +65,8 @@ function(pomku_use_precompiled_headers)
   pomku_collect_targets(${PROJECT_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    if(target MATCHES "^pomku_(test_)?pch$" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+    get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+    if(target MATCHES "^pomku_(test_)?pch$" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR disabled)
       continue()
     endif()
     get_target_property(libs ${target} LINK_LIBRARIES)

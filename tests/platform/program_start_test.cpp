@@ -1,6 +1,7 @@
 // Before a QApplication exists: --version, and the X11 platform chosen whenever an X display
 // answers (XWayland on a Wayland session); without one the programs cannot run.
 
+#include "platform/program_help.h"
 #include "platform/program_start.h"
 
 #include <QByteArray>
