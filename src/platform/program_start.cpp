@@ -1,5 +1,7 @@
 #include "platform/program_start.h"
 
+#include "platform/program_help.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -10,6 +12,14 @@
 
 namespace platform {
 namespace {
+
+bool hasOption(int argc, char **argv, const char *longName, const char *shortName)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], longName) == 0 || std::strcmp(argv[i], shortName) == 0)
+            return true;
+    return false;
+}
 
 bool platformOnCommandLine(int argc, char **argv)
 {
@@ -70,10 +80,12 @@ QString versionText(const QString &program)
 
 bool asksForVersion(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
-            return true;
-    return false;
+    return hasOption(argc, argv, "--version", "-v");
+}
+
+bool asksForHelp(int argc, char **argv)
+{
+    return hasOption(argc, argv, "--help", "-h");
 }
 
 DisplayChoice chooseX11Platform(int argc, char **argv)
@@ -102,6 +114,10 @@ QString noXDisplayText(const QString &program)
 
 int settleBeforeApplication(const QString &program, int argc, char **argv)
 {
+    if (asksForHelp(argc, argv)) {
+        std::fputs(helpText(program).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (asksForVersion(argc, argv)) {
         std::fputs(qPrintable(versionText(program) + QLatin1Char('\n')), stdout);
         return 0;

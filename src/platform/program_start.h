@@ -1,6 +1,6 @@
 #pragma once
-// What both programs settle before a QApplication exists: a version request answered without
-// a display, and the X11 platform. Shaped windows, window positions and global keys need X11,
+// What both programs settle before a QApplication exists: a help or version request answered
+// without a display, and the X11 platform. Shaped windows, window positions and global keys need X11,
 // so on a Wayland session the programs run through XWayland.
 
 #include <QString>
@@ -12,6 +12,9 @@ QString versionText(const QString &program);
 
 // True when the command line asks for the version ("--version" or "-v").
 bool asksForVersion(int argc, char **argv);
+
+// True when the command line asks for the usage ("--help" or "-h").
+bool asksForHelp(int argc, char **argv);
 
 enum class DisplayChoice {
     Chosen,     // the platform was left to the user or set to xcb
@@ -27,7 +30,7 @@ DisplayChoice chooseX11Platform(int argc, char **argv);
 QString noXDisplayText(const QString &program);
 
 // Both steps for a program's main(): returns -1 to go on, or the exit status to end with
-// (0 after printing the version, 1 without an X display).
+// (0 after printing the help or the version, 1 without an X display).
 int settleBeforeApplication(const QString &program, int argc, char **argv);
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop finds there: the two
-# programs (their --version works without a display), the launchers and the metainfo
-# (validated offline), the icons of every size in the icon theme and the user guide.
+# programs (their --version and --help work without a display) and their manual pages, the
+# launchers and the metainfo (validated offline), the icons of every size in the icon theme
+# and the user guide.
 set -euo pipefail
 build=$1
 version=$2
@@ -15,6 +16,15 @@ for program in pomku pomkuopt; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program missing"
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$program" --version)
   [ "$out" = "$program $version" ] || fail "$program --version said '$out'"
+  # --help answers without a display and without starting the program.
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 10 "$prefix/bin/$program" --help) \
+    || fail "$program --help ended with $?"
+  echo "$help" | grep -q "^使い方: $program \[オプション\]" || fail "$program --help said '$help'"
+  echo "$help" | grep -q -- "--version" || fail "$program --help names no --version"
+  for page in "man/man1/$program.1.gz" "man/ja/man1/$program.1.gz"; do
+    [ -f "$prefix/share/$page" ] || fail "$page missing"
+    zcat "$prefix/share/$page" | grep -q "^\.TH ${program^^} 1 .*$version" || fail "$page has no title with $version"
+  done
   desktop=$prefix/share/applications/$program.desktop
   [ -f "$desktop" ] || fail "$desktop missing"
   desktop-file-validate "$desktop" || fail "$desktop does not validate"

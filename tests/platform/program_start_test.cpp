@@ -1,6 +1,7 @@
 // Before a QApplication exists: --version, and the X11 platform chosen whenever an X display
 // answers (XWayland on a Wayland session); without one the programs cannot run.
 
+#include "platform/program_help.h"
 #include "platform/program_start.h"
 
 #include <QByteArray>
@@ -67,6 +68,42 @@ TEST(ProgramStart, VersionIsAskedByItsOptionsOnly)
     }
     EXPECT_EQ(platform::versionText(QStringLiteral("pomkuopt")),
               QStringLiteral("pomkuopt %1.%2.%3").arg(POMKU_VERSION_MAJOR).arg(POMKU_VERSION_MINOR).arg(POMKU_VERSION_PATCH));
+}
+
+TEST(ProgramStart, HelpIsAskedByItsOptionsOnlyAndNeedsNoDisplay)
+{
+    const struct {
+        std::vector<std::string> words;
+        bool asks;
+    } rows[] = {
+        {{"pomku"}, false},
+        {{"pomku", "--help"}, true},
+        {{"pomku", "-h"}, true},
+        {{"pomku", "--version", "--help"}, true},
+        {{"pomku", "-help"}, false},
+        {{"pomku", "help"}, false},
+        {{"pomku", "--helpful"}, false},
+    };
+    for (const auto &row : rows) {
+        Arguments a(row.words);
+        EXPECT_EQ(platform::asksForHelp(a.argc(), a.argv()), row.asks) << a.strings.back();
+    }
+
+    EnvironmentVariable display("DISPLAY", nullptr);
+    EnvironmentVariable qpa("QT_QPA_PLATFORM", nullptr);
+    for (const char *program : {"pomku", "pomkuopt"}) {
+        Arguments a({program, "--help"});
+        EXPECT_EQ(platform::settleBeforeApplication(QString::fromLatin1(program), a.argc(), a.argv()), 0) << program;
+        const QString help = platform::helpText(QString::fromLatin1(program));
+        EXPECT_TRUE(help.startsWith(QStringLiteral("使い方: %1 [オプション]\n").arg(QString::fromLatin1(program))))
+            << help.toStdString();
+        for (const char *option : {"--help", "--version", "-display", "-platform", "pomkucheck.ini"})
+            EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << program << " lacks " << option;
+        EXPECT_TRUE(help.contains(QStringLiteral("man %1").arg(QString::fromLatin1(program)))) << help.toStdString();
+    }
+    // Each program says what it is for.
+    EXPECT_NE(platform::helpText(QStringLiteral("pomku")).section(u'\n', 1, 2),
+              platform::helpText(QStringLiteral("pomkuopt")).section(u'\n', 1, 2));
 }
 
 TEST(ProgramStart, ThePlatformTheUserNamedIsKept)

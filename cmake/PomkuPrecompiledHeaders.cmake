@@ -1,0 +1,79 @@
+# Precompiled headers: most of a translation unit's time here goes into Qt's and GoogleTest's
+# headers. Two shared headers are compiled once each, one for the libraries and programs and
+# one for the tests (with GoogleTest), and every C++ target of the build reuses one of them,
+# including targets added later by a folder's CMakeLists.txt (pomku_use_precompiled_headers
+# runs after all folders). A target with compile options of its own that the shared headers
+# cannot serve sets DISABLE_PRECOMPILE_HEADERS ON.
+#
+# A precompiled header is only valid for compilations with the same code model, so every
+# target is compiled as position independent code (-fPIC; executables still link as PIE), and
+# the hosts carry only the definitions every target has (the global ones, Qt Core's and, for
+# the tests, GoogleTest's).
+option(POMKU_PCH "Compile with shared precompiled headers" ON)
+
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# PulseAudio's compile flags define _REENTRANT, which the C library's headers read: everyone
+# defines it, so the sound code can use the same header.
+add_compile_definitions(_REENTRANT)
+set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+
+set(POMKU_PCH_HEADERS
+  <algorithm> <array> <functional> <memory> <optional> <string> <vector>
+  <QByteArray> <QString> <QStringList> <QList> <QObject> <QFile> <QFileInfo> <QDir>
+  <QTimer> <QDeadlineTimer> <QProcess> <QCoreApplication>
+  <QImage> <QPainter> <QColor> <QScreen> <QGuiApplication>
+  <QApplication> <QWidget> <QLabel> <QPushButton> <QToolButton> <QLineEdit> <QCheckBox>
+  <QGroupBox> <QPlainTextEdit> <QMenu> <QAction> <QMouseEvent>
+  <QSslCertificate> <QSslSocket>)
+set(POMKU_TEST_PCH_HEADERS ${POMKU_PCH_HEADERS} <gtest/gtest.h> <QTemporaryDir>)
+
+function(pomku_pch_host name)
+  set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The host of a shared precompiled header; nothing of its own.\n")
+  endif()
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${source})
+  # Qt Core's definitions (every target links it); the other modules' headers by path only.
+  target_link_libraries(${name} PRIVATE Qt6::Core)
+  find_package(Qt6 REQUIRED COMPONENTS Network)
+  foreach(module Core Gui Widgets Network)
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+endfunction()
+
+function(pomku_collect_targets dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    pomku_collect_targets(${sub} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(pomku_use_precompiled_headers)
+  if(NOT POMKU_PCH)
+    return()
+  endif()
+  pomku_pch_host(pomku_pch)
+  target_precompile_headers(pomku_pch PRIVATE ${POMKU_PCH_HEADERS})
+  pomku_pch_host(pomku_test_pch)
+  target_link_libraries(pomku_test_pch PRIVATE GTest::gtest)
+  target_precompile_headers(pomku_test_pch PRIVATE ${POMKU_TEST_PCH_HEADERS})
+
+  pomku_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+    if(target MATCHES "^pomku_(test_)?pch$" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR disabled)
+      continue()
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(libs MATCHES "GTest::gtest|pomku_qt_gtest_main")
+      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM pomku_test_pch)
+    else()
+      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM pomku_pch)
+    endif()
+  endforeach()
+endfunction()
