@@ -6,7 +6,6 @@
 #include "fake_pop3_server.h"
 #include "mail_builder.h"
 
-using pop3::PopState;
 using pop3test::EngineTest;
 using testsupport::FakePop3Server;
 using testsupport::FakeReply;
@@ -50,11 +49,10 @@ TEST_F(RunTest, RetrieveFetchesTheMarkedMessagesOverOneConnection)
     EXPECT_TRUE(table.entry(1, 1).bodyText.isEmpty());
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN -メール取得中:Acct1-")));
     EXPECT_EQ(host.caption(), QStringLiteral("7通のメールが届いてるぜ!")) << "savedCaption back";
-    EXPECT_EQ(engine->savedCaption, QStringLiteral("7通のメールが届いてるぜ!"));
     EXPECT_EQ(host.count(QStringLiteral("ClearMarks")), 1);
     EXPECT_TRUE(host.mailBox);
     EXPECT_FALSE(host.busy);
-    EXPECT_EQ(engine->newMailCount, 7) << "a retrieve run leaves the count alone";
+    EXPECT_EQ(engine->newMailCount(), 7) << "a retrieve run leaves the count alone";
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -91,8 +89,8 @@ TEST_F(RunTest, RetrieveResponseSplitInsideTheTerminator)
     ASSERT_TRUE(retrieve());
     EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 3", "RETR 4", "QUIT"}));
     EXPECT_TRUE(table.entry(3, 1).bodyText.startsWith(QStringLiteral("Line one of 3")));
-    EXPECT_TRUE(engine->sockLog.contains(QStringLiteral("Subject: Message 3\r\n")));
-    EXPECT_TRUE(engine->sockLog.startsWith(QStringLiteral("USER alice\r\n\r\nPASS ******************************\r\n")));
+    EXPECT_TRUE(engine->sockLog().contains(QStringLiteral("Subject: Message 3\r\n")));
+    EXPECT_TRUE(engine->sockLog().startsWith(QStringLiteral("USER alice\r\n\r\nPASS ******************************\r\n")));
 }
 
 TEST_F(RunTest, RetrieveIsAbandonedWhenTheMailboxChanged)
@@ -132,7 +130,7 @@ TEST_F(RunTest, RetrieveErrEndsTheAccountWithItsText)
 TEST_F(RunTest, DeleteRemovesTheMarkedMessagesThenChecksAgain)
 {
     checked();
-    engine->junkCounter = 10;
+    engine->setJunkCounter(10);
     mark(1, 1);
     mark(4, 1);
     mark(7, 1);
@@ -142,9 +140,9 @@ TEST_F(RunTest, DeleteRemovesTheMarkedMessagesThenChecksAgain)
               QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "DELE 1", "DELE 4", "DELE 7", "QUIT",
                            // the re-check
                            "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "TOP 3 5", "TOP 4 5", "QUIT"}));
-    EXPECT_EQ(engine->junkCounter, 13);
+    EXPECT_EQ(engine->junkCounter(), 13);
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN -メール削除中:Acct1-")));
-    EXPECT_TRUE(engine->recheckAfterDelete);
+    EXPECT_TRUE(engine->recheckAfterDelete());
     EXPECT_FALSE(table.check(1).hasNewMail);
     EXPECT_EQ(table.check(1).mailCount, 4);
     QStringList subjects;
@@ -159,12 +157,12 @@ TEST_F(RunTest, DeleteRemovesTheMarkedMessagesThenChecksAgain)
 TEST_F(RunTest, JunkCounterStopsAt99999)
 {
     checked();
-    engine->junkCounter = 99998;
+    engine->setJunkCounter(99998);
     mark(2, 1);
     mark(3, 1);
     mark(5, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(engine->junkCounter, 99999);
+    EXPECT_EQ(engine->junkCounter(), 99999);
 }
 
 TEST_F(RunTest, DeleteIsAbandonedWhenTheMailboxChanged)
@@ -220,7 +218,7 @@ TEST_F(RunTest, DeleErrKeepsWhatWasAcknowledgedAndMovesOn)
               QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "DELE 2", "DELE 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" No such message\r\n"}));
     EXPECT_EQ(table.check(1).mailCount, 6) << "message 2 went at QUIT, 6 stayed";
-    EXPECT_EQ(engine->junkCounter, 1) << "only what the server deleted counts";
+    EXPECT_EQ(engine->junkCounter(), 1) << "only what the server deleted counts";
 }
 
 // A deletion cut short is ended without QUIT: the server then deletes nothing, which is the
@@ -233,25 +231,24 @@ TEST_F(RunTest, TimeupDuringTheDeletionsDeletesNothing)
             return FakeReply::silence();
         return std::nullopt;
     };
-    engine->junkCounter = 5;
+    engine->setJunkCounter(5);
     mark(3, 1);
     mark(7, 1);
     engine->subReset();
-    engine->newMailCount = 7;
     engine->deleNext();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return server.commands.contains("DELE 7"); }));
-    EXPECT_EQ(engine->popState, PopState::DeleSent);
+    EXPECT_EQ(engine->sessionState(), pop3::SessionState::Deleting);
     EXPECT_EQ(host.caption(), QStringLiteral("ポムク LAN -メール削除中:Acct1-"));
 
     engine->timeuptimer.fire();
-    EXPECT_EQ(host.caption(), QStringLiteral("7通のメールが届いてるぜ!"));
+    EXPECT_EQ(host.caption(), QStringLiteral("ポムク LAN"));
     EXPECT_TRUE(engine->deltimer.isEnabled());
     EXPECT_FALSE(engine->socket().isOpen());
     ASSERT_TRUE(run([&] { return host.checkEnds == 2; }));
     EXPECT_EQ(server.commands.value(server.commands.indexOf("DELE 7") + 1), "USER alice")
         << "no QUIT on the deleting connection: the re-check comes next";
     EXPECT_EQ(table.check(1).mailCount, 7) << "DELE 3 was never carried out";
-    EXPECT_EQ(engine->junkCounter, 5);
+    EXPECT_EQ(engine->junkCounter(), 5);
 }
 
 TEST_F(RunTest, CheckDuringARetrieveRunTakesOverForGood)

@@ -111,20 +111,20 @@ TEST_F(DovecotTest, SecondCheckFetchesOnlyTheNewMessage)
     EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
                                            "TOP 3 5", "QUIT", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL",
                                            "TOP 1 5", "TOP 2 5", "QUIT"}));
-    EXPECT_EQ(engine->newMailCount, 5);
+    EXPECT_EQ(engine->newMailCount(), 5);
     table.entry(2, 1).bodyText = QStringLiteral("retrieved before");
 
     dovecot.deliver("alice", {rawMail("late@example.jp", "Alice 4", "new\n")});
     ASSERT_TRUE(check());
     EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 4 5", "QUIT",
                                            "USER bob", "PASS hunter2", "CAPA", "STAT", "QUIT"}));
-    EXPECT_EQ(engine->sockLog.count(QStringLiteral("TOP ")), 1) << "the conversation log shows one TOP";
+    EXPECT_EQ(engine->sockLog().count(QStringLiteral("TOP ")), 1) << "the conversation log shows one TOP";
     EXPECT_EQ(listedSubjects(), QStringList({"Alice 1", "Alice 2", "Alice 3", "Alice 4"}));
     EXPECT_EQ(table.entry(2, 1).bodyText, QStringLiteral("retrieved before")) << "kept rows keep what they had";
     EXPECT_EQ(table.check(1).seenCount, 3) << "only the new row gets \"N\"";
     EXPECT_TRUE(table.check(1).hasNewMail);
     EXPECT_FALSE(table.check(2).hasNewMail);
-    EXPECT_EQ(engine->newMailCount, 6);
+    EXPECT_EQ(engine->newMailCount(), 6);
     EXPECT_EQ(host.caption(), QStringLiteral("6通のメールが届いてるぜ!"));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dovecot.logText().toStdString();
 
@@ -223,7 +223,7 @@ TEST_F(DovecotTest, DeleteOfMarkedOneFourSevenLeavesExactlyTheOthers)
     EXPECT_EQ(serverSubjects(), left);
     EXPECT_EQ(listedSubjects(), left);
     EXPECT_FALSE(table.check(1).hasNewMail);
-    EXPECT_EQ(engine->junkCounter, 3);
+    EXPECT_EQ(engine->junkCounter(), 3);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(DovecotTest, MailAppendedBeforeTheDeleteRunIsLeftAlone)
     mark(4, 1);
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 1", "Message 3", "Message 5", "Arrived 1", "Arrived 2"}));
-    EXPECT_EQ(engine->junkCounter, 2);
+    EXPECT_EQ(engine->junkCounter(), 2);
     const QString log = junkLog();
     EXPECT_EQ(log.count(QStringLiteral("From:")), 2);
     EXPECT_TRUE(log.contains(QStringLiteral("Subject:Message 2\r\n")));
@@ -260,7 +260,7 @@ TEST_F(DovecotTest, MarkedMessageGoneElsewhereIsSkippedAndTheRestDeleted)
 
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 3", "Message 5", "Arrived"}));
-    EXPECT_EQ(engine->junkCounter, 1);
+    EXPECT_EQ(engine->junkCounter(), 1);
     const QString log = junkLog();
     EXPECT_EQ(log.count(QStringLiteral("From:")), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("Subject:Message 4\r\n")));
@@ -286,7 +286,7 @@ TEST_F(DovecotTest, ConnectionCutBeforeQuitLogsAndCountsNothing)
     socket->cutAtSend = "QUIT";
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 1", "Message 2", "Message 3", "Message 4"}));
-    EXPECT_EQ(engine->junkCounter, 0);
+    EXPECT_EQ(engine->junkCounter(), 0);
     EXPECT_TRUE(junkLog().isEmpty()) << junkLog().toStdString();
     const QStringList sent = sentCommands();
     EXPECT_EQ(sent.mid(0, 6), QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "DELE 3", "USER alice"}))
@@ -295,7 +295,7 @@ TEST_F(DovecotTest, ConnectionCutBeforeQuitLogsAndCountsNothing)
     mark(3, 1);
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 1", "Message 2", "Message 4"}));
-    EXPECT_EQ(engine->junkCounter, 1);
+    EXPECT_EQ(engine->junkCounter(), 1);
     EXPECT_EQ(junkLog().count(QStringLiteral("Subject:Message 3\r\n")), 1);
 }
 
@@ -329,7 +329,7 @@ TEST_F(DovecotTest, ErrLinesInABodyNeverPassForTheServersStatus)
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects().size(), 3);
     EXPECT_EQ(listedSubjects(), QStringList({QStringLiteral("障害報告"), QStringLiteral("議事録"), QStringLiteral("予定")}));
-    EXPECT_EQ(engine->junkCounter, 2);
+    EXPECT_EQ(engine->junkCounter(), 2);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
