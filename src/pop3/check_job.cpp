@@ -38,6 +38,11 @@ bool CheckJob::wantsListing(SessionPort &port, const Capabilities &caps, const S
     m_stat = stat;
     const MailTable &table = port.table();
     const int a = port.accountNumber();
+    if (!table.hasAccount(a)) {
+        // The options editor made the table anew without this account meanwhile.
+        m_kind = Kind::Gone;
+        return false;
+    }
     if (stat.count == 0) {
         m_kind = Kind::Empty;
         MailboxListing none;
@@ -46,7 +51,7 @@ bool CheckJob::wantsListing(SessionPort &port, const Capabilities &caps, const S
         settle(port, none);
         return false;
     }
-    if (!caps.uidl && table.hasAccount(a) && stat.count == table.check(a).statCount &&
+    if (!caps.uidl && stat.count == table.check(a).statCount &&
         stat.size == table.check(a).mailSize) {
         m_kind = Kind::Unchanged; // the rows stay as the last check left them
         settle(port, MailboxListing());
@@ -184,29 +189,36 @@ std::optional<OutgoingCommand> CheckJob::nextCommand()
     return OutgoingCommand{"TOP " + QByteArray::number(n) + " 5", SentCommand{Cmd::Top, n}};
 }
 
-bool CheckJob::replied(SessionPort &port, const SentCommand &sent, Reply &reply, SessionOutcome &)
+bool CheckJob::replied(SessionPort &port, const SentCommand &sent, Reply &reply, SessionOutcome &outcome)
 {
-    if (sent.cmd == Cmd::Top)
+    if (sent.cmd != Cmd::Top)
+        return true;
+    ++m_topsAnswered;
+    if (reply.ok) {
+        ++m_topsGood;
         topReply(port, sent, reply);
-    return true;
+        return true;
+    }
+    if (m_topsGood == 0 || m_noTop) {
+        // TOP is optional (RFC 1939): the mailbox is listed without headers, and TOP is
+        // not asked of it again.
+        if (!m_noTop)
+            m_noTopText = serverWords(reply);
+        m_noTop = true;
+        m_fetchStopped = true;
+        return true;
+    }
+    if (m_growing) {
+        m_fetchStopped = true; // without a listing, the end of the mailbox
+        return true;
+    }
+    // A listed message refused: the rows would not be the mailbox, so the check fails.
+    outcome.error = serverWords(reply);
+    return false;
 }
 
 void CheckJob::topReply(SessionPort &port, const SentCommand &sent, Reply &reply)
 {
-    ++m_topsAnswered;
-    if (!reply.ok) {
-        if (m_topsGood == 0 && !m_noTop) {
-            // TOP is optional (RFC 1939): the mailbox is listed without headers from now on.
-            m_noTop = true;
-            m_noTopText = serverWords(reply);
-        }
-        // A message gone since the listing keeps a blank row; without a listing the series
-        // has reached the end of the mailbox.
-        if (m_noTop || m_growing)
-            m_fetchStopped = true;
-        return;
-    }
-    ++m_topsGood;
     if (port.logging())
         port.log(responseLogText(reply.text) + QStringLiteral(".\r\n\r\n\r\n"));
     MailEntry *row = nullptr;
@@ -239,6 +251,8 @@ void CheckJob::commit(SessionPort &port, SessionOutcome &outcome)
     AccountCheckData &data = table.check(a);
     data.stale = false;
     switch (m_kind) {
+    case Kind::Gone:
+        return;
     case Kind::Empty:
         data.mailCount = 0; // the size stays, so the next non-empty STAT is always a change
         data.statCount = 0;

@@ -24,7 +24,7 @@ public:
     void abandon(SessionPort &port, SessionOutcome &outcome) override;
 
 private:
-    enum class Kind { Empty, Unchanged, Changed };
+    enum class Kind { Gone, Empty, Unchanged, Changed };
 
     void settle(SessionPort &port, const MailboxListing &listing);
     void listById(SessionPort &port, const UidList &uids);
@@ -43,7 +43,7 @@ private:
     qsizetype m_nextFetch = 0;
     int m_nextNumber = 1;     // growing: the next number to ask for
     bool m_fetchStopped = false;
-    int m_topsAnswered = 0;
+    int m_topsAnswered = 0;     // TOP replies, refusals included
     int m_topsGood = 0;
     bool m_noTop = false;     // the server refused TOP in this session
     QString m_noTopText;

@@ -53,12 +53,13 @@ void CheckEngine::logon(qint16 mode)
     m_bytesAtMark = 0;
     m_session.begin(jobOf(m_sockMode));
 
+    // Without a connection to wait for, the box is all; the time-up moves on, as the design has it.
     if (m_account.Hname.trimmed().isEmpty()) {
-        lost(QStringLiteral("相手先が指定されていません"));
+        ShowErrMsg(QStringLiteral("相手先が指定されていません"));
         return;
     }
     if (m_socket->create() != 0) {
-        lost(QStringLiteral("ｿｹｯﾄ生成ができませんでした"));
+        ShowErrMsg(QStringLiteral("ｿｹｯﾄ生成ができませんでした"));
         return;
     }
     m_sent.enqueue(SentCommand{Cmd::Greeting});
@@ -80,7 +81,8 @@ void CheckEngine::logon(qint16 mode)
 void CheckEngine::send(const QByteArray &line, SentCommand sent)
 {
     if (options.Option8value != 0) {
-        if (sent.cmd == Cmd::Pass)
+        // Any line naming PASS is masked, as the design has it (a user name may hold it too).
+        if (sent.cmd == Cmd::Pass || line.contains("PASS"))
             m_sockLog += QStringLiteral("PASS ******************************\r\n");
         else
             m_sockLog += QString::fromLatin1(line) + QStringLiteral("\r\n\r\n");

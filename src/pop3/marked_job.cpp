@@ -27,6 +27,11 @@ QVector<int> MarkedJob::wantedRows(const MailTable &table, int a, const settings
     return rows;
 }
 
+bool MarkedJob::wantsListing(SessionPort &port, const Capabilities &, const StatReply &)
+{
+    return !wantedRows(port.table(), port.accountNumber(), settings::AccountIdentity::of(port.account())).isEmpty();
+}
+
 SessionJob::Next MarkedJob::planned(SessionPort &port, MailboxListing &listing)
 {
     const settings::AccountIdentity id = settings::AccountIdentity::of(port.account());

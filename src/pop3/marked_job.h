@@ -15,7 +15,8 @@ namespace pop3 {
 
 class MarkedJob : public SessionJob {
 public:
-    bool wantsListing(SessionPort &, const Capabilities &, const StatReply &) override { return true; }
+    // Nothing to list when the account has nothing this run wants (any more).
+    bool wantsListing(SessionPort &port, const Capabilities &caps, const StatReply &stat) override;
     Next planned(SessionPort &port, MailboxListing &listing) override;
     std::optional<OutgoingCommand> nextCommand() override;
     bool replied(SessionPort &port, const SentCommand &sent, Reply &reply, SessionOutcome &outcome) override;

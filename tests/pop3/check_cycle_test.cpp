@@ -195,9 +195,9 @@ TEST_F(CheckCycleTest, TopResponsesSplitAtAwkwardPlaces)
     }
 }
 
-// An account whose check ends early lists nothing: rows half fetched would be acted on by a
-// later deletion as if they were the mailbox.
-TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesLeavesTheAccountUnlisted)
+// An account whose check ends early keeps the rows of its last good check, stale: rows half
+// fetched would be acted on by a later deletion as if they were the mailbox.
+TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesKeepsTheLastGoodRowsStale)
 {
     FakePop3Server second;
     second.messages = testsupport::numberedMails(2);
@@ -217,9 +217,11 @@ TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesLeavesTheAccountUnlisted)
     ASSERT_TRUE(check());
     EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" no such message\r\n"}));
-    EXPECT_EQ(table.check(1).mailCount, 0);
-    for (int m = 1; m <= table.capacity(); ++m)
-        EXPECT_TRUE(table.entry(m, 1).subjectText.isEmpty()) << m;
+    EXPECT_EQ(table.check(1).mailCount, 3) << "the last good check's rows stay";
+    EXPECT_TRUE(table.check(1).stale);
+    EXPECT_FALSE(table.actionable(1));
+    EXPECT_EQ(table.entry(2, 1).subjectText, QStringLiteral("Hello World"));
+    EXPECT_TRUE(table.entry(4, 1).subjectText.isEmpty()) << "nothing of the failed check";
     EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(engine->newMailCount(), 2) << "only what is listed";
 
@@ -230,6 +232,7 @@ TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesLeavesTheAccountUnlisted)
     EXPECT_EQ(texts(server.commands).count(QStringLiteral("TOP 4 5")), 1);
     EXPECT_EQ(table.check(1).mailCount, 4);
     EXPECT_EQ(table.entry(4, 1).subjectText, QStringLiteral("Fourth"));
+    EXPECT_FALSE(table.check(1).stale);
 }
 
 TEST_F(CheckCycleTest, ErrorBoxesFollowOption3value)

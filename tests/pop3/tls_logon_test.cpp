@@ -84,7 +84,7 @@ TEST_F(TlsLogonTest, NoTlsMeansNoFallbackToPlainText)
         EXPECT_EQ(table.check(2).mailCount, 2);
         EXPECT_FALSE(engine->sockLog().contains(QStringLiteral("secret")));
         EXPECT_FALSE(engine->sockLog().contains(QStringLiteral("TLS: ")));
-        table.check(2).mailCount = 0;
+        table.dropRows(2);
     }
 }
 
