@@ -66,7 +66,9 @@ void DeleteJob::commit(SessionPort &port, SessionOutcome &outcome)
     outcome.deleted = int(m_deleted.count(true));
     if (!m_error.isEmpty())
         outcome.error = m_error;
-    if (m_recorded && !port.runJournal()->confirm(settings::AccountIdentity::of(port.account()), m_deleted))
+    if (m_recorded && m_actionsSent == 0)
+        port.runJournal()->withdraw(settings::AccountIdentity::of(port.account()));
+    else if (m_recorded && !port.runJournal()->confirm(settings::AccountIdentity::of(port.account()), m_deleted))
         outcome.mustTell = QStringLiteral("ゴミメールの記録を直せなかったぜ。次のチェックでもう一度確かめるぜ");
     m_recorded = false;
     if (m_recordFailed)

@@ -97,8 +97,10 @@ public:
     const AccountCheckData &check(int a) const;
 
     // Tells the observer (one at a time; null: none) of each change made through the calls
-    // above; a caller that edits entries in place calls rowsChanged itself.
-    void setObserver(MailTableObserver *observer) { m_observer = observer; }
+    // above; a caller that edits entries in place calls rowsChanged itself. Watching is no
+    // change of the table, so a view holding it read-only may register.
+    void setObserver(MailTableObserver *observer) const { m_observer = observer; }
+    MailTableObserver *observer() const { return m_observer; }
     void rowsChanged(int a);
 
 private:
@@ -108,7 +110,7 @@ private:
     int m_capacity = 0;
     QVector<MailEntry> m_entries;          // account-major: (a - 1) * capacity + (m - 1)
     QVector<AccountCheckData> m_checkData; // index a - 1
-    MailTableObserver *m_observer = nullptr;
+    mutable MailTableObserver *m_observer = nullptr;
 };
 
 } // namespace pop3
