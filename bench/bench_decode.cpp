@@ -1,5 +1,8 @@
-// JisDecodeB against glibc iconv on the same 1 MiB ISO-2022-JP body, in one run.
+// The body decoders against glibc iconv, each side given the same 1 MiB of bytes as the server
+// sent them, in one run: ISO-2022-JP through the JIS decoder, unlabelled EUC-JP through the
+// guess and the converter, Shift_JIS through the converter and the carriers' emoji.
 
+#include "decode/charset_text.h"
 #include "decode/jis_decode.h"
 
 #include <QString>
@@ -9,20 +12,35 @@
 
 #include <iconv.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 constexpr qsizetype kBodySize = 1024 * 1024;
 
-const QByteArray &jisBody()
+const QByteArray &bodyIn(const char *charset)
 {
-    static const QByteArray body = newsletterBody("ISO-2022-JP", kBodySize);
+    static std::map<std::string, QByteArray> bodies;
+    QByteArray &body = bodies[charset];
+    if (body.isEmpty())
+        body = newsletterBody(charset, kBodySize);
     return body;
 }
 
-void BM_IconvIso2022Jp(benchmark::State &state)
+QString iconvText(const char *charset, const QByteArray &body)
 {
-    const QByteArray &body = jisBody();
-    iconv_t cd = iconv_open("UTF-16LE", "ISO-2022-JP");
+    iconv_t cd = iconv_open("UTF-16LE", charset);
+    const QString text = iconvToText(cd, body);
+    iconv_close(cd);
+    return text;
+}
+
+// The floor: iconv alone, bytes to text.
+void iconvFloor(benchmark::State &state, const char *charset)
+{
+    const QByteArray &body = bodyIn(charset);
+    iconv_t cd = iconv_open("UTF-16LE", charset);
     for (auto _ : state) {
         QString text = iconvToText(cd, body);
         benchmark::DoNotOptimize(text.data());
@@ -30,26 +48,56 @@ void BM_IconvIso2022Jp(benchmark::State &state)
     iconv_close(cd);
     state.SetBytesProcessed(state.iterations() * body.size());
 }
-BENCHMARK(BM_IconvIso2022Jp)->Unit(benchmark::kMillisecond);
 
-void BM_JisDecodeB(benchmark::State &state)
+// Ours on the same bytes; it must make the floor's text before it is timed.
+template <typename Decode>
+void ours(benchmark::State &state, const char *charset, Decode decode)
 {
-    const QByteArray &body = jisBody();
-    const QString text = QString::fromLatin1(body); // one character per byte, as received
-    {
-        iconv_t cd = iconv_open("UTF-16LE", "ISO-2022-JP");
-        const QString reference = iconvToText(cd, body);
-        iconv_close(cd);
-        if (decode::JisDecodeB(text).value_or(QString()) != reference)
-            state.SkipWithError("JisDecodeB differs from iconv on the benchmark body");
-    }
+    const QByteArray &body = bodyIn(charset);
+    if (decode(body) != iconvText(charset, body))
+        state.SkipWithError("the decoder differs from iconv on the benchmark body");
     for (auto _ : state) {
-        auto decoded = decode::JisDecodeB(text);
-        benchmark::DoNotOptimize(decoded->data());
+        QString text = decode(body);
+        benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(state.iterations() * body.size());
 }
-BENCHMARK(BM_JisDecodeB)->Unit(benchmark::kMillisecond);
+
+void BM_IconvIso2022Jp(benchmark::State &state)
+{
+    iconvFloor(state, "ISO-2022-JP");
+}
+BENCHMARK(BM_IconvIso2022Jp)->Unit(benchmark::kMillisecond);
+
+void BM_JisDecodeBytes(benchmark::State &state)
+{
+    ours(state, "ISO-2022-JP", [](const QByteArray &b) { return decode::JisDecodeBytes(b); });
+}
+BENCHMARK(BM_JisDecodeBytes)->Unit(benchmark::kMillisecond);
+
+void BM_IconvEucJp(benchmark::State &state)
+{
+    iconvFloor(state, "EUC-JP-MS");
+}
+BENCHMARK(BM_IconvEucJp)->Unit(benchmark::kMillisecond);
+
+void BM_RawTextEucJp(benchmark::State &state)
+{
+    ours(state, "EUC-JP-MS", [](const QByteArray &b) { return decode::rawText(b); });
+}
+BENCHMARK(BM_RawTextEucJp)->Unit(benchmark::kMillisecond);
+
+void BM_IconvCp932(benchmark::State &state)
+{
+    iconvFloor(state, "CP932");
+}
+BENCHMARK(BM_IconvCp932)->Unit(benchmark::kMillisecond);
+
+void BM_ShiftJisWithCarrierEmoji(benchmark::State &state)
+{
+    ours(state, "CP932", [](const QByteArray &b) { return decode::charsetToText(b, "Shift_JIS").value_or(QString()); });
+}
+BENCHMARK(BM_ShiftJisWithCarrierEmoji)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -52,7 +52,7 @@ void BM_SubListSet2(benchmark::State &state)
     table.create(1);
     for (auto _ : state) {
         QByteArray r = response;
-        pop3::subListSet2(table, r, 1, 1);
+        pop3::subListSet2(table.entry(1, 1), r);
         benchmark::DoNotOptimize(table.entry(1, 1).bodyText.data());
     }
     state.SetBytesProcessed(state.iterations() * response.size());

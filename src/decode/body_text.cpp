@@ -19,33 +19,24 @@ bool equalsNoCase(QByteArrayView a, const char *b)
     return a.trimmed().compare(QByteArrayView(b), Qt::CaseInsensitive) == 0;
 }
 
-QString charsetText(QByteArrayView bytes, QByteArrayView charset)
+// The text of `input` in `charset`, reading it once, front to back; bytes that go back are
+// given back as they are read. Whole and piece-wise bodies both come here.
+QString charsetText(ConsumedBytes &input, QByteArrayView charset, Carrier sender)
 {
-    if (isIso2022Jp(charset) && !bytes.contains('\0'))
-        return JisDecodeBytes(bytes);
-    if (charset.isEmpty() || isIso2022Jp(charset) || equalsNoCase(charset, "us-ascii"))
-        return displayPass(isIso2022Jp(charset) ? QString::fromLatin1(bytes) : rawText(bytes));
-    if (auto text = charsetToText(bytes, charset))
-        return StripNul(*text);
-    if (equalsNoCase(charset, "utf-8"))
-        return StripNul(QString::fromUtf8(bytes));
-    return displayPass(rawText(bytes));
-}
-
-// charsetText() reading the bytes once, front to back, and giving them back as it goes.
-QString charsetTextInPieces(ConsumedBytes &input, QByteArrayView charset)
-{
-    if (isIso2022Jp(charset) && !input.view().contains('\0'))
-        return JisDecodeBytes(input);
-    if (isIso2022Jp(charset))
-        return displayPass(latin1InPieces(input));
+    if (isIso2022Jp(charset)) {
+        const JisRows rows = jisRowsOf(charset, sender);
+        if (!input.view().contains('\0'))
+            return JisDecodeBytes(input, rows);
+        return displayPass(latin1InPieces(input), rows);
+    }
+    const JisRows rows = jisRowsOf({}, sender);
     if (charset.isEmpty() || equalsNoCase(charset, "us-ascii"))
-        return displayPass(rawTextInPieces(input));
+        return displayPass(rawTextInPieces(input, sender), rows);
     if (equalsNoCase(charset, "utf-8"))
         return StripNul(utf8InPieces(input)); // valid or not, what fromUtf8 makes of it
-    if (auto text = charsetToTextInPieces(input, charset))
+    if (auto text = charsetToTextInPieces(input, charset, sender))
         return StripNul(*text);
-    return displayPass(rawTextInPieces(input));
+    return displayPass(rawTextInPieces(input, sender), rows);
 }
 
 QByteArray transferDecoded(QByteArrayView content, QByteArrayView transferEncoding)
@@ -72,22 +63,27 @@ QString finished(QString text, bool html)
 
 } // namespace
 
-QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteArrayView charset, bool html)
+QString bodyText(QByteArrayView content, QByteArrayView transferEncoding, QByteArrayView charset, bool html,
+                 Carrier sender)
 {
-    if (!isTransferEncoded(transferEncoding))
-        return finished(charsetText(content, charset.trimmed()), html);
-    return finished(charsetText(transferDecoded(content, transferEncoding), charset.trimmed()), html);
+    if (!isTransferEncoded(transferEncoding)) {
+        // Only read: the caller keeps its bytes.
+        ConsumedBytes input(QByteArray::fromRawData(content.data(), content.size()));
+        return finished(charsetText(input, charset.trimmed(), sender), html);
+    }
+    ConsumedBytes decoded(transferDecoded(content, transferEncoding));
+    return finished(charsetText(decoded, charset.trimmed(), sender), html);
 }
 
 QString bodyText(QByteArray &&bytes, qsizetype from, qsizetype to, QByteArrayView transferEncoding,
-                 QByteArrayView charset, bool html, qsizetype pieceSize)
+                 QByteArrayView charset, bool html, qsizetype pieceSize, Carrier sender)
 {
     ConsumedBytes content(std::move(bytes), from, to, pieceSize);
     if (!isTransferEncoded(transferEncoding))
-        return finished(charsetTextInPieces(content, charset.trimmed()), html);
+        return finished(charsetText(content, charset.trimmed(), sender), html);
     ConsumedBytes decoded(transferDecoded(content.view(), transferEncoding), pieceSize);
     content.readAll();
-    return finished(charsetTextInPieces(decoded, charset.trimmed()), html);
+    return finished(charsetText(decoded, charset.trimmed(), sender), html);
 }
 
 } // namespace decode

@@ -1,5 +1,7 @@
 #include "decode/charset_text.h"
 
+#include "decode/carrier_emoji.h"
+#include "decode/raw_japanese.h"
 #include "decode/text_in_pieces.h"
 #include "platform/codepage.h"
 
@@ -50,6 +52,12 @@ std::string converterName(QByteArrayView charset)
     for (const Alias &a : kAliases)
         if (name == a.label)
             return a.converter;
+    // The carriers' Shift_JIS ("X-SJIS-DOCOMO", "X-KDDI-SHIFT_JIS-2007", ...) is code page
+    // 932 with the carrier's emoji in it.
+    const bool shiftJis = name.find("SJIS") != std::string::npos || name.find("SHIFT_JIS") != std::string::npos ||
+                          name.find("SHIFT-JIS") != std::string::npos;
+    if (shiftJis && carrierOfLabel(charset) != Carrier::Unnamed)
+        return "CP932";
     return name;
 }
 
@@ -84,10 +92,12 @@ public:
     {
         return label == QByteArrayView(m_recentLabel) ? m_recent : invalid();
     }
-    void remember(QByteArrayView label, iconv_t cd)
+    bool recentIsCp932() const { return m_recentCp932; }
+    void remember(QByteArrayView label, iconv_t cd, bool cp932)
     {
         m_recentLabel = label.toByteArray();
         m_recent = cd;
+        m_recentCp932 = cp932;
     }
 
     // The converter to UTF-16 for `name`; `owned` tells the caller to close it.
@@ -109,6 +119,7 @@ private:
     static constexpr size_t kLimit = 32;
     std::unordered_map<std::string, iconv_t> m_open;
     QByteArray m_recentLabel;
+    bool m_recentCp932 = false;
     iconv_t m_recent = invalid();
 };
 
@@ -191,14 +202,17 @@ public:
     {
         thread_local ConverterCache cache;
         m_cd = cache.recent(charset);
-        if (m_cd != ConverterCache::invalid())
+        if (m_cd != ConverterCache::invalid()) {
+            m_cp932 = cache.recentIsCp932();
             return;
+        }
         const std::string name = converterName(charset);
         if (name.empty())
             return;
+        m_cp932 = name == "CP932";
         m_cd = cache.get(name, m_owned);
         if (m_cd != ConverterCache::invalid() && !m_owned)
-            cache.remember(charset, m_cd);
+            cache.remember(charset, m_cd, m_cp932);
     }
     ~ConverterFor()
     {
@@ -210,11 +224,70 @@ public:
 
     bool isOpen() const { return m_cd != ConverterCache::invalid(); }
     iconv_t handle() const { return m_cd; }
+    // Code page 932, which brings the carriers' emoji.
+    bool isCp932() const { return m_cp932; }
 
 private:
     iconv_t m_cd = ConverterCache::invalid();
     bool m_owned = false;
+    bool m_cp932 = false;
 };
+
+// Code page 932 bytes of a label that names SoftBank: its emoji 0xFBxx, which code page 932
+// reads as IBM kanji, are taken out before the rest goes to the converter. The pieces between
+// them end and start at whole characters, so each converts as it would within the whole.
+std::optional<QString> softBankToText(iconv_t cd, QByteArrayView bytes)
+{
+    QString out;
+    qsizetype from = 0;
+    const auto flushTo = [&](qsizetype to) {
+        if (to <= from)
+            return true;
+        auto piece = convert(cd, bytes.sliced(from, to - from));
+        if (!piece)
+            return false;
+        out += *piece;
+        return true;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (!platform::isCp932LeadByte(b) || i + 1 >= bytes.size())
+            continue;
+        const int code = b * 256 + static_cast<unsigned char>(bytes[i + 1]);
+        const QStringView emoji = b == 0xFB ? carrierEmoji(code, Carrier::SoftBank) : QStringView();
+        if (!emoji.isEmpty()) {
+            if (!flushTo(i))
+                return std::nullopt;
+            out += emoji;
+            from = i + 2;
+        }
+        ++i;
+    }
+    if (!flushTo(bytes.size()))
+        return std::nullopt;
+    return out;
+}
+
+// `bytes` through the converter of `charset`; code page 932 with the carriers' emoji.
+std::optional<QString> convertLabelled(const ConverterFor &converter, QByteArrayView bytes, QByteArrayView charset,
+                                       Carrier sender, ConsumedBytes *input = nullptr)
+{
+    const iconv_t cd = converter.handle();
+    if (!converter.isCp932())
+        return convert(cd, bytes, input);
+    const Carrier carrier = carrierOf(charset, sender);
+    std::optional<QString> text;
+    if (carrier == Carrier::SoftBank) {
+        text = softBankToText(cd, bytes);
+        if (input && text)
+            input->readAll();
+    } else {
+        text = convert(cd, bytes, input);
+    }
+    if (text)
+        replaceCarrierEmoji(*text, carrier);
+    return text;
+}
 
 std::optional<QString> utf8ToText(QByteArrayView bytes)
 {
@@ -244,51 +317,141 @@ bool isIso2022Jp(QByteArrayView charset)
 {
     // Microsoft's variant adds the NEC and IBM rows that code page 932 holds, so the JIS
     // route through code page 932 reads it whole; the converter does not know it.
-    return equalsUpper(charset, "ISO-2022-JP") || equalsUpper(charset, "CSISO2022JP") ||
-           equalsUpper(charset, "ISO-2022-JP-MS");
+    if (equalsUpper(charset, "ISO-2022-JP") || equalsUpper(charset, "CSISO2022JP") ||
+        equalsUpper(charset, "ISO-2022-JP-MS"))
+        return true;
+    // A carrier's name for it ("x-iso-2022-jp-kddi").
+    return QLatin1StringView(charset).contains(QLatin1StringView("ISO-2022-JP"), Qt::CaseInsensitive) &&
+           carrierOfLabel(charset) != Carrier::Unnamed;
+}
+
+JisRows jisRowsOf(QByteArrayView charset, Carrier sender)
+{
+    if (equalsUpper(charset, "ISO-2022-JP-MS"))
+        return JisRows::CodePage932;
+    switch (carrierOf(charset, sender)) {
+    case Carrier::Au:
+        return JisRows::AuEmoji;
+    case Carrier::Docomo:
+    case Carrier::SoftBank:
+        // Unicode's table has no JIS codes of theirs: au's would name the wrong emoji.
+        return JisRows::CodePage932;
+    case Carrier::Unnamed:
+        break;
+    }
+    return JisRows::CarrierEmoji;
 }
 
 bool isValidUtf8(QByteArrayView bytes)
 {
-    return isAscii(bytes) || utf8ToText(bytes).has_value();
+    // RFC 3629 byte by byte, without making the text: EUC-JP and code page 932 fail at their
+    // first 8-bit byte, so the guess that follows starts at once.
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int more;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            if (b == 0xE0)
+                low = 0xA0; // no overlong form
+            else if (b == 0xED)
+                high = 0x9F; // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F; // nothing beyond U+10FFFF
+        } else {
+            return false;
+        }
+        if (n - i <= more || p[i + 1] < low || p[i + 1] > high)
+            return false;
+        for (int k = 2; k <= more; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += more + 1;
+    }
+    return true;
 }
 
-QString rawText(QByteArrayView bytes)
+RawReading rawReadingOf(QByteArrayView bytes)
+{
+    if (isValidUtf8(bytes))
+        return RawReading::Utf8;
+    return guessRawJapanese(bytes) == RawJapanese::EucJp ? RawReading::EucJp : RawReading::CodePage932;
+}
+
+QString cp932Text(QByteArrayView bytes, Carrier sender)
+{
+    QString text = platform::fromAnsi(bytes.toByteArray());
+    replaceCarrierEmoji(text, sender);
+    return text;
+}
+
+QString rawText(QByteArrayView bytes, RawReading reading, Carrier sender)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    if (auto text = utf8ToText(bytes))
-        return *text;
-    return platform::fromAnsi(bytes.toByteArray());
+    switch (reading) {
+    case RawReading::Utf8:
+        return QString::fromUtf8(bytes);
+    case RawReading::EucJp:
+        if (auto text = charsetToText(bytes, "EUC-JP"))
+            return *text;
+        break; // a code the converter does not know
+    case RawReading::CodePage932:
+        break;
+    }
+    return cp932Text(bytes, sender);
 }
 
-std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charset)
+QString rawText(QByteArrayView bytes, Carrier sender)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return rawText(bytes, rawReadingOf(bytes), sender);
+}
+
+std::optional<QString> charsetToText(QByteArrayView bytes, QByteArrayView charset, Carrier sender)
 {
     if (equalsUpper(charset, "UTF-8") || equalsUpper(charset, "UTF8"))
         return utf8ToText(bytes);
     // Mail labelled US-ASCII that still carries 8-bit bytes was written by a mailer that
     // knew no better: read it as any unlabelled text.
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
-        return rawText(bytes);
+        return rawText(bytes, sender);
     const ConverterFor converter(charset);
     if (!converter.isOpen())
         return std::nullopt;
-    return convert(converter.handle(), bytes);
+    return convertLabelled(converter, bytes, charset, sender);
 }
 
-std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset)
+std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayView charset, Carrier sender)
 {
     const QByteArrayView all = bytes.view();
     if (equalsUpper(charset, "UTF-8") || equalsUpper(charset, "UTF8"))
         return isValidUtf8InPieces(bytes) ? std::optional(utf8InPieces(bytes)) : std::nullopt;
     if (equalsUpper(charset, "US-ASCII") || equalsUpper(charset, "ASCII"))
-        return rawTextInPieces(bytes);
+        return rawTextInPieces(bytes, sender);
     const ConverterFor converter(charset);
-    // Checked first: bytes the converter refuses are read again another way, so none may
-    // have gone back yet.
-    if (!converter.isOpen() || !convertible(converter.handle(), all))
+    if (!converter.isOpen())
         return std::nullopt;
-    return convert(converter.handle(), all, &bytes);
+    // Bytes that go back are checked first: those the converter refuses are read again
+    // another way, so none may have gone back yet.
+    if (bytes.givesBack() && !convertible(converter.handle(), all))
+        return std::nullopt;
+    return convertLabelled(converter, all, charset, sender, &bytes);
 }
 
 } // namespace decode

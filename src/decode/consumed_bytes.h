@@ -24,6 +24,8 @@ public:
     ConsumedBytes &operator=(const ConsumedBytes &) = delete;
 
     QByteArrayView view() const { return m_view; }
+    // False for bytes shared with another holder: reading them gives nothing back.
+    bool givesBack() const { return m_owned; }
     qsizetype pieceSize() const { return m_pieceSize; }
     // Everything before `offset` (in view()) has been read and is never read again.
     void readUpTo(qsizetype offset);

@@ -4,7 +4,6 @@
 #include "decode/jis_decode.h"
 #include "decode/strip_nul.h"
 #include "decode/transfer_decoding.h"
-#include "platform/codepage.h"
 
 #include <QByteArray>
 #include <QStringView>
@@ -106,8 +105,8 @@ class WordDecoder {
 public:
     // With `display`, a value made of ISO-2022-JP words alone gets its display pass here,
     // straight from the bytes (displayed() tells).
-    WordDecoder(QByteArrayView value, bool dropOldJis, bool display = false)
-        : m_value(value), m_dropOldJis(dropOldJis), m_display(display)
+    WordDecoder(QByteArrayView value, bool dropOldJis, bool display = false, Carrier sender = Carrier::Unnamed)
+        : m_value(value), m_dropOldJis(dropOldJis), m_display(display), m_sender(sender)
     {
     }
 
@@ -144,16 +143,14 @@ public:
     bool displayed() const { return m_displayed; }
 
 private:
-    static QString rawOrAnsi(QByteArrayView raw) { return platform::fromAnsi(raw.toByteArray()); }
-
     void undecodable(qsizetype from, qsizetype to)
     {
         m_undecoded = true;
         appendRaw(m_value.sliced(from, to - from));
     }
 
-    // Raw text is UTF-8 when the whole value is, else code page 932; asked only when a
-    // piece holds 8-bit bytes.
+    // Raw text is read as the whole value reads (UTF-8, EUC-JP or code page 932): the words
+    // are ASCII, the rest gives the evidence. Asked only when a piece holds 8-bit bytes.
     void appendRaw(QByteArrayView raw)
     {
         bool ascii = true;
@@ -163,9 +160,9 @@ private:
             m_out += QLatin1StringView(raw);
             return;
         }
-        if (!m_rawUtf8)
-            m_rawUtf8 = isValidUtf8(m_value);
-        m_out += *m_rawUtf8 ? QString::fromUtf8(raw) : rawOrAnsi(raw);
+        if (!m_rawReading)
+            m_rawReading = rawReadingOf(m_value);
+        m_out += rawText(raw, *m_rawReading, m_sender);
     }
 
     void append(QString text)
@@ -189,11 +186,18 @@ private:
             QByteArray bytes = pending.toByteArray();
             if (m_dropOldJis)
                 bytes.replace("\x1B$@", "");
-            m_out = JisDecodeBytes(bytes);
+            m_out = JisDecodeBytes(bytes, jisRowsOf(charset, m_sender));
             m_displayed = true;
+        } else if (isIso2022Jp(charset) && jisRowsOf(charset) == JisRows::CodePage932) {
+            // Microsoft's variant is read here, while its label is known.
+            QByteArray bytes = pending.toByteArray();
+            bytes.replace('\0', QByteArray());
+            if (m_dropOldJis)
+                bytes.replace("\x1B$@", "");
+            append(JisDecodeBytes(bytes, JisRows::CodePage932));
         } else if (isIso2022Jp(charset)) {
             append(QString::fromLatin1(pending));
-        } else if (auto text = charsetToText(pending, charset)) {
+        } else if (auto text = charsetToText(pending, charset, m_sender)) {
             append(std::move(*text));
         } else if (m_words.size() == 1) {
             undecodable(m_words.front().begin, m_words.front().end);
@@ -202,7 +206,7 @@ private:
             for (const Word &w : m_words) {
                 WordBytes bytes;
                 appendWordBytes(w, bytes);
-                auto single = charsetToText(viewOf(bytes), charset);
+                auto single = charsetToText(viewOf(bytes), charset, m_sender);
                 if (single)
                     append(std::move(*single));
                 else
@@ -216,9 +220,10 @@ private:
     QByteArrayView m_value;
     bool m_dropOldJis;
     bool m_display;
+    Carrier m_sender;
     bool m_finishing = false;
     bool m_displayed = false;
-    std::optional<bool> m_rawUtf8;
+    std::optional<RawReading> m_rawReading;
     bool m_undecoded = false;
     QString m_out;
     QVarLengthArray<Word, 4> m_words;
@@ -293,7 +298,7 @@ QString decodeWords(QByteArrayView value, bool dropOldJis, bool *undecoded)
     return text;
 }
 
-QString displayPass(const QString &text)
+QString displayPass(const QString &text, JisRows rows)
 {
     // One look for NUL and ESC: most text needs neither step.
     bool nul = false;
@@ -308,14 +313,17 @@ QString displayPass(const QString &text)
     if (!esc)
         return stripped;
     const bool asciiClosed = stripped.contains(kAsciiEscape);
-    const auto decoded = asciiClosed ? JisDecodeB(stripped) : JisDecodeJ(stripped);
+    const auto decoded = asciiClosed ? JisDecodeB(stripped, rows) : JisDecodeJ(stripped, rows);
     return decoded.value_or(stripped);
 }
 
-HeaderText decodeHeaderText(QByteArrayView value, bool dropOldJis)
+HeaderText decodeHeaderText(QByteArrayView value, bool dropOldJis, Carrier sender)
 {
+    // The blanks after the field's colon are no part of its value.
+    while (!value.isEmpty() && isBlank(value.front()))
+        value = value.sliced(1);
     HeaderText h;
-    WordDecoder decoder(value, dropOldJis, true);
+    WordDecoder decoder(value, dropOldJis, true, sender);
     runWords(value, decoder, &h.undecoded);
     h.text = decoder.finish();
     h.undecoded = h.undecoded || decoder.undecoded();
@@ -323,7 +331,7 @@ HeaderText decodeHeaderText(QByteArrayView value, bool dropOldJis)
     for (const QChar c : std::as_const(h.text)) {
         if (c.unicode() == u'\t' || (!decoder.displayed() && (c.unicode() == 0 || c.unicode() == 0x1B))) {
             if (!decoder.displayed())
-                h.text = displayPass(h.text);
+                h.text = displayPass(h.text, jisRowsOf({}, sender));
             h.text.remove(QChar(u'\t'));
             break;
         }

@@ -1,6 +1,8 @@
 #include "decode/text_in_pieces.h"
 
+#include "decode/carrier_emoji.h"
 #include "decode/charset_text.h"
+#include "decode/raw_japanese.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -76,25 +78,34 @@ QString utf8InPieces(ConsumedBytes &bytes)
     return out;
 }
 
-QString rawTextInPieces(ConsumedBytes &bytes)
+QString rawTextInPieces(ConsumedBytes &bytes, Carrier sender)
 {
     const QByteArrayView all = bytes.view();
     if (std::all_of(all.begin(), all.end(), isAsciiByte))
         return latin1InPieces(bytes);
-    // Valid UTF-8 is checked in a first pass: code page 932 would need the bytes again.
+    // Valid UTF-8 and the Japanese encoding are found in a first pass: the reading that
+    // follows needs the bytes from their start.
     if (isValidUtf8InPieces(bytes))
         return utf8InPieces(bytes);
+    const qsizetype pieceSize = bytes.pieceSize();
+    RawJapaneseGuess guess;
+    for (qsizetype at = 0; at < all.size(); at += pieceSize)
+        guess.feed(all.sliced(at, qMin(pieceSize, all.size() - at)));
+    if (guess.result() == RawJapanese::EucJp) {
+        if (auto text = charsetToTextInPieces(bytes, "EUC-JP", sender))
+            return *text;
+    }
     // Code page 932 through the stream decoder, which reads any cut as it reads the whole.
     platform::AnsiStreamDecoder decoder;
     QString out;
     out.reserve(all.size());
-    const qsizetype pieceSize = bytes.pieceSize();
     for (qsizetype at = 0; at < all.size(); at += pieceSize) {
         const QByteArrayView piece = all.sliced(at, qMin(pieceSize, all.size() - at));
         out += decoder.decode(QByteArray::fromRawData(piece.data(), piece.size()));
         bytes.readUpTo(at + piece.size());
     }
     out += decoder.flush();
+    replaceCarrierEmoji(out, sender);
     return out;
 }
 

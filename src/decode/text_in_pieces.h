@@ -3,6 +3,7 @@
 // back as the text grows (see consumed_bytes.h). Each gives exactly the text of its whole-
 // buffer counterpart.
 
+#include "decode/carrier_emoji.h"
 #include "decode/consumed_bytes.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ namespace decode {
 QString latin1InPieces(ConsumedBytes &bytes);
 // QString::fromUtf8 of the bytes: what is not UTF-8 becomes replacement characters.
 QString utf8InPieces(ConsumedBytes &bytes);
-// rawText() of the bytes: UTF-8 when they are valid UTF-8, else code page 932.
-QString rawTextInPieces(ConsumedBytes &bytes);
+// rawText() of the bytes: UTF-8 when they are valid UTF-8, else EUC-JP or code page 932.
+QString rawTextInPieces(ConsumedBytes &bytes, Carrier sender = Carrier::Unnamed);
 // isValidUtf8() of the bytes, a piece at a time; nothing is given back.
 bool isValidUtf8InPieces(const ConsumedBytes &bytes);
 

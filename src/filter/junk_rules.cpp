@@ -3,6 +3,7 @@
 #include "filter/has_japanese.h"
 #include "filter/rule_syntax.h"
 
+#include <QSet>
 #include <QStringView>
 
 #include <algorithm>
@@ -65,10 +66,14 @@ bool JunkRules::parseCondition(const QString &text, Condition &out)
 }
 
 JunkRules::JunkRules(const QStringList &filterLines, const QStringList &exemptLines)
-    : m_exempt(exemptLines)
+    : m_exempt(exemptLines), m_skipped(ruleWarnings(filterLines))
 {
-    for (const QString &line : filterLines) {
-        if (isCommentLine(line))
+    QSet<int> slipped;
+    for (const RuleWarning &w : m_skipped)
+        slipped.insert(w.lineNumber);
+    for (qsizetype i = 0; i < filterLines.size(); ++i) {
+        const QString &line = filterLines[i];
+        if (isCommentLine(line) || slipped.contains(int(i + 1)))
             continue;
         Rule rule;
         for (const QString &piece : line.split(u',')) {

@@ -8,12 +8,14 @@
 //
 // A field holding an encoded word that could not be decoded never satisfies "<JAP": it may
 // be Japanese in a charset the system cannot read.
-// A line starting with "#" is a comment. A condition that names no field, has no ">" or "<"
-// right after the field name, or a keyword that is empty once its quotes are dropped is
-// ignored; a line with no condition left matches nothing, so a stray empty line never marks
-// all mail.
+// A line starting with "#" is a comment. A line the options editor warns about (a blank after
+// JAP, "jap", an empty or unquoted keyword, a field name without operator: see rule_warnings.h)
+// is left out whole, so a slip never marks mail, whether the file was saved despite the
+// warning or edited by hand. Text that names no field is ignored; a line with no condition
+// left matches nothing, so a stray empty line never marks all mail.
 
 #include "filter/rule_syntax.h"
+#include "filter/rule_warnings.h"
 #include "pop3/mail_table.h"
 
 #include <QString>
@@ -32,6 +34,8 @@ public:
     int matchCount(const pop3::MailEntry &message) const;
 
     int ruleCount() const { return int(m_rules.size()); }
+    // The doubtful conditions of the lines that were left out, in order.
+    const QList<RuleWarning> &skippedLines() const { return m_skipped; }
 
 private:
     struct Condition {
@@ -46,6 +50,7 @@ private:
 
     std::vector<Rule> m_rules;
     QStringList m_exempt;
+    QList<RuleWarning> m_skipped;
 };
 
 // Evaluates one message against the lines as they stand (for a single message; a run over

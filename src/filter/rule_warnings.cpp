@@ -2,6 +2,7 @@
 
 #include "filter/rule_syntax.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace filter {
@@ -34,7 +35,8 @@ std::optional<RuleSlip> slipOf(QStringView condition)
     if (operand.size() < 2 || (isQuoted(operand) && operand.size() == 2))
         return RuleSlip::EmptyKeyword;
     if (isQuoted(operand))
-        return std::nullopt;
+        return operand.sliced(1, operand.size() - 2).trimmed().isEmpty() ? std::optional(RuleSlip::BlankKeyword)
+                                                                         : std::nullopt;
     if (isQuoted(trimmed))
         return RuleSlip::BlankAroundOperand;
     return RuleSlip::NotQuoted;
@@ -49,9 +51,15 @@ QList<RuleWarning> ruleWarnings(const QStringList &filterLines)
         const QString &line = filterLines[i];
         if (isCommentLine(line))
             continue;
-        for (const QStringView condition : QStringView(line).split(u',')) {
+        const QList<QStringView> conditions = QStringView(line).split(u',');
+        const bool namesAField = std::ranges::any_of(conditions, [](QStringView c) { return readCondition(c).has_value(); });
+        for (const QStringView condition : conditions) {
             if (const std::optional<RuleSlip> slip = slipOf(condition))
                 warnings.append({int(i + 1), condition.toString(), *slip});
+            // Words beside real conditions that name no field would leave the line to the
+            // others, wider than written ("Subject<JAP,[From]<JAP" would mark by the sender alone).
+            else if (namesAField && !readCondition(condition) && !condition.trimmed().isEmpty())
+                warnings.append({int(i + 1), condition.toString(), RuleSlip::NoField});
         }
     }
     return warnings;
@@ -59,19 +67,42 @@ QList<RuleWarning> ruleWarnings(const QStringList &filterLines)
 
 QString ruleSlipText(RuleSlip slip)
 {
+    const QString skipped = QStringLiteral("。この行はゴミの判定に使わないぞ");
     switch (slip) {
     case RuleSlip::BlankAroundOperand:
-        return QStringLiteral("JAPやキーワードの前後に空白があるぜ。空白まで含めて別のキーワードになっちまうぞ");
+        return QStringLiteral("JAPやキーワードの前後に空白があるぜ") + skipped;
     case RuleSlip::LowercaseJap:
-        return QStringLiteral("日本語を示すJAPは大文字で書いてくれよな。このままだと両端を削った文字のキーワードになっちまうぞ");
+        return QStringLiteral("日本語を示すJAPは大文字で書いてくれよな") + skipped;
     case RuleSlip::EmptyKeyword:
-        return QStringLiteral("キーワードが空っぽだぜ。この条件は無視されるぞ");
+        return QStringLiteral("キーワードが空っぽだぜ") + skipped;
+    case RuleSlip::BlankKeyword:
+        return QStringLiteral("キーワードが空白だけだぜ") + skipped;
     case RuleSlip::NotQuoted:
-        return QStringLiteral("キーワードは''で括ってくれよな。このままだと両端の1文字ずつが削られるぞ");
+        return QStringLiteral("キーワードは''で括ってくれよな") + skipped;
+    case RuleSlip::NoField:
+        return QStringLiteral("[From]、[Subject]、[Attach]のどれも書いてない条件があるぜ") + skipped;
     case RuleSlip::NoOperator:
-        return QStringLiteral("項目名のすぐ後ろに>か<が無いぜ。この条件は無視されるぞ");
+        return QStringLiteral("項目名のすぐ後ろに>か<が無いぜ") + skipped;
     }
     return {};
+}
+
+QString skippedLinesNote(const QList<RuleWarning> &warnings)
+{
+    if (warnings.isEmpty())
+        return {};
+    QList<int> lines;
+    for (const RuleWarning &w : warnings)
+        if (!lines.contains(w.lineNumber))
+            lines.append(w.lineNumber);
+    // Line numbers only: the caption is also the busy signal, and a condition quoted from the
+    // file could hold its words. A caption has room for a few numbers.
+    constexpr qsizetype kNumbersShown = 5;
+    QStringList numbers;
+    for (qsizetype i = 0; i < lines.size() && i < kNumbersShown; ++i)
+        numbers.append(QString::number(lines[i]));
+    const QString more = lines.size() > kNumbersShown ? QStringLiteral("ほか") : QString();
+    return QStringLiteral(" (フィルタ%1行目%2は書き間違いっぽいから使わなかったぜ)").arg(numbers.join(u','), more);
 }
 
 } // namespace filter

@@ -39,6 +39,7 @@ MailForm::MailForm(const Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral("通のメールが届いてるぜ！"));
     m_bound = QPixmap(pomku::pictures::attachmentClip());
     buildControls();
+    connect(this, &QWidget::windowTitleChanged, this, &MailForm::showRuleNote);
 }
 
 MailForm::~MailForm()

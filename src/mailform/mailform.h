@@ -85,6 +85,9 @@ public:
 
     // --- Alchemy and deletion ---
     void DoAlchemy();
+    // The caption's remark on filter lines the rules leave out, while the user has not yet
+    // seen it with the list; empty once told (it is told once per changed filter text).
+    QString pendingRuleNote() const { return m_ruleNote; }
 
     // --- What the engine and the mascot stand-in call ---
     void setRetrBtEnabled(bool on);
@@ -121,6 +124,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The counter, the item and the mascot's height, as the shutdown stores them.
@@ -134,6 +138,10 @@ private:
     pop3::MailEntry *listedEntry(int row);
     void startTimer1();
     void recreateMailTable(int accounts);
+    // A filter text read anew: its left-out lines become the caption's remark.
+    void noteSkippedRules();
+    // Puts the remark into a caption at rest; once the list shows it, it has been told.
+    void showRuleNote();
     // The design's outer window size in twips, from the inner size.
     double outerWidthTwips() const;
     double outerHeightTwips() const;
@@ -147,6 +155,9 @@ private:
     bool m_unloaded = false;
     bool m_inShutdown = false;
     bool m_loaded = false;
+    QStringList m_ruleLinesTold; // the filter text the remark was made for
+    bool m_ruleLinesKnown = false;
+    QString m_ruleNote;
 
     MailGrid *m_grid = nullptr;
     std::array<QToolButton *, 3> m_mailBt{}; // [1], [2]

@@ -4,8 +4,41 @@
 #include "filter/alchemy_run.h"
 #include "filter/junk_log.h"
 #include "filter/junk_rules.h"
+#include "filter/rule_warnings.h"
 
 namespace mailform {
+
+void MailForm::noteSkippedRules()
+{
+    if (m_ruleLinesKnown && m_options.filterLines == m_ruleLinesTold)
+        return;
+    m_ruleLinesKnown = true;
+    m_ruleLinesTold = m_options.filterLines;
+    m_ruleNote = filter::skippedLinesNote(filter::ruleWarnings(m_options.filterLines));
+    showRuleNote();
+}
+
+void MailForm::showRuleNote()
+{
+    if (m_ruleNote.isEmpty())
+        return;
+    const QString caption = windowTitle();
+    // The busy captions are signals the mascot reads; the remark waits for the next one at rest.
+    if (caption.contains(QStringLiteral("チェック中")) || caption.contains(QStringLiteral("削除中")))
+        return;
+    if (!caption.endsWith(m_ruleNote)) {
+        setWindowTitle(caption + m_ruleNote); // comes back here through windowTitleChanged
+        return;
+    }
+    if (isVisible())
+        m_ruleNote.clear();
+}
+
+void MailForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showRuleNote();
+}
 
 void MailForm::DoAlchemy()
 {

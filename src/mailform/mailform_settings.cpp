@@ -34,6 +34,7 @@ void MailForm::loadoption()
     for (int col = 0; col < settings::kListColumns; ++col)
         m_grid->setColumnWidthTwips(col, m_options.gridWidths[size_t(col)]);
     applyLayoutSize();
+    noteSkippedRules();
 }
 
 void MailForm::saveListLayout()

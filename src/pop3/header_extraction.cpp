@@ -144,17 +144,15 @@ bool classicCutFits(const MimeMessage &mime, const MimePart &text, QByteArrayVie
 
 } // namespace
 
-void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct)
-{
-    if (table.contains(topNo, curAcct))
-        subListSet(table.entry(topNo, curAcct), response);
-}
-
 void subListSet(MailEntry &e, QByteArrayView response)
 {
     const HeaderBlock headers(response, messageStart(response));
-    decode::HeaderText subject = decode::decodeHeaderText(headers.value("subject").value_or(QByteArray()), true);
-    decode::HeaderText sender = decode::decodeHeaderText(headers.value("from").value_or(QByteArray()), false);
+    const QByteArray from = headers.value("from").value_or(QByteArray());
+    // A phone's mail holds its carrier's emoji; the sender's domain tells the carrier.
+    const decode::Carrier carrier = decode::carrierOfSender(from);
+    decode::HeaderText subject =
+        decode::decodeHeaderText(headers.value("subject").value_or(QByteArray()), true, carrier);
+    decode::HeaderText sender = decode::decodeHeaderText(from, false, carrier);
 
     if (sender.text != e.fromText || subject.text != e.subjectText)
         e.bodyText.clear();
@@ -164,12 +162,6 @@ void subListSet(MailEntry &e, QByteArrayView response)
     e.fromUndecoded = sender.undecoded;
     e.subjectUndecoded = subject.undecoded;
     e.junkMark = 0;
-}
-
-void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct)
-{
-    if (table.contains(mno, curAcct))
-        subListSet2(table.entry(mno, curAcct), response);
 }
 
 void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep)
@@ -185,6 +177,8 @@ void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep)
             firstAttachment = p.delimiterStart;
     }
     const MimePart *text = mime.textPart();
+    const decode::Carrier carrier =
+        decode::carrierOfSender(HeaderBlock(response, messageStart(response)).value("from").value_or(QByteArray()));
 
     // The classic cut over the response, one character per byte, where it may fit.
     const bool mayFit = text && text->type == "text/plain" && isIdentityEncoding(text->transferEncoding) &&
@@ -211,19 +205,21 @@ void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep)
         }
         const qsizetype blank = response.indexOf("\r\n\r\n");
         if (blank >= 0 && keep == KeepResponse::Nothing)
-            body = decode::bodyText(std::move(response), blank + 4, -1, {}, text->charset, false);
+            body = decode::bodyText(std::move(response), blank + 4, -1, {}, text->charset, false,
+                                    decode::ConsumedBytes::kPiece, carrier);
         else if (blank >= 0)
-            body = decode::bodyText(QByteArrayView(response).sliced(blank + 4), {}, text->charset, false);
+            body = decode::bodyText(QByteArrayView(response).sliced(blank + 4), {}, text->charset, false, carrier);
     } else {
         // The reply framing has taken the doubled leading dots away already.
         const bool html = text && text->type == "text/html";
         if (text && keep == KeepResponse::Nothing)
             body = decode::bodyText(std::move(response), text->contentBegin, text->contentEnd,
-                                    text->transferEncoding, text->charset, html);
+                                    text->transferEncoding, text->charset, html, decode::ConsumedBytes::kPiece,
+                                    carrier);
         else if (text)
             body = decode::bodyText(QByteArrayView(response).sliced(text->contentBegin,
                                                                    text->contentEnd - text->contentBegin),
-                                    text->transferEncoding, text->charset, html);
+                                    text->transferEncoding, text->charset, html, carrier);
         if (!names.isEmpty()) {
             body.truncate(kAttachedBodyLimit);
             const qsizetype cut = firstAttachment < 0 ? response.size() : firstAttachment;

@@ -16,13 +16,10 @@ namespace pop3 {
 // attachment is never decoded or stored.
 inline constexpr int kAttachedBodyLimit = 5000;
 
-// `response` is a complete TOP response. Writes entry (topNo, curAcct): the sender and the
+// `response` is a complete TOP response. Writes the row of its message: the sender and the
 // subject from the header block's From and Subject fields (unfolded, decoded), the
 // attachment sign, the mark cleared; the stored body is emptied when the sender or the
-// subject changed, because another message now has this number. Numbers outside the table
-// are ignored.
-void subListSet(MailTable &table, QByteArrayView response, int topNo, int curAcct);
-// The same into one entry (a row of a check not yet committed).
+// subject changed, because another message now has this number.
 void subListSet(MailEntry &e, QByteArrayView response);
 
 // What a RETR response is left as: shortened for the log, or given up (emptied) so a large
@@ -31,9 +28,8 @@ enum class KeepResponse { Shortened, Nothing };
 
 // `response` is a complete RETR response; it is shortened in place (attachments, and for
 // plain-text bodies taken as they are the first part's delimiter and headers, removed) so the log
-// records the shortened text. Writes body, attachment sign and attachment names of entry
-// (mno, curAcct).
-void subListSet2(MailTable &table, QByteArray &response, int mno, int curAcct);
+// records the shortened text. Writes body, attachment sign and attachment names of the row
+// of its message.
 void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep = KeepResponse::Shortened);
 
 // A response as the conversation log shows it: UTF-8 when it is valid UTF-8, else code

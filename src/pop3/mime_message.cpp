@@ -160,7 +160,10 @@ HeaderBlock::HeaderBlock(QByteArrayView text, qsizetype from, qsizetype *end)
             QByteArray &value = m_fields.back().value;
             qsizetype i = 0;
             while (i < line.size() && isBlank(line[i])) {
-                value += ' ';
+                // Blanks before the first character of the value are those after the colon,
+                // no part of the value (a field whose value starts on the next line).
+                if (!value.isEmpty())
+                    value += ' ';
                 ++i;
             }
             value += line.sliced(i);

@@ -13,7 +13,8 @@
 namespace pop3 {
 
 // One header block: the fields in order, each value unfolded (the line breaks removed, the
-// folding blank kept as a space).
+// folding blank kept as a space). A value never starts with the blanks after its colon, on
+// the field's line or on the continuation line where the value begins.
 class HeaderBlock {
 public:
     HeaderBlock() = default;

@@ -106,6 +106,20 @@ std::vector<Case> cases()
         {"quoted-printable ISO-2022-JP", "ISO-2022-JP", "quoted-printable", false,
          across("=1B$B$3$s=1B(B soft=\r\nbreak\r\n", "=1B")},
         {"HTML in UTF-8", "UTF-8", "", true, across("<p>\xE3\x81\x82&amp;</p>\r\n", "<br>")},
+        {"unlabelled EUC-JP cut by piece ends", "", "", false, across("\xA5\xC6\xA5\xB9\xA5\xC8 euc\r\n", "\xA4\xA2")},
+        {"unlabelled EUC-JP with half-width katakana", "", "", false, across("\x8E\xB1\xA4\xA2\r\n", "\x8E\xB2")},
+        {"unlabelled code page 932 with a docomo emoji", "", "", false, across("\x82\xA0 sjis\r\n", "\xF8\x9F")},
+        {"Shift_JIS with carrier emoji cut by piece ends", "Shift_JIS", "", false,
+         across("\xF8\x9F\xF6\x59\xF9\x86 \x82\xA0\r\n", "\xF7\x41")},
+        {"a label that names SoftBank, its 0xFBxx emoji", "x-sjis-softbank", "", false,
+         across("\xFB\x54\xF7\x41\x82\xA0\r\n", "\xFB\xD7")},
+        {"au emoji of rows 0x79-0x7B after one of rows 0x75-0x78", "ISO-2022-JP", "", false,
+         [](qsizetype piece) { return "\x1B$Bu!\x1B(B" + repeated(piece, "\x1B$Bz:\x1B(B x\r\n"); }},
+        {"au emoji of rows 0x79-0x7B before one of rows 0x75-0x78", "ISO-2022-JP", "", false,
+         [](qsizetype piece) { return repeated(piece, "\x1B$Bz:\x1B(B x\r\n") + "\x1B$Bu!\x1B(B"; }},
+        {"rows 0x79-0x7B alone are kanji", "ISO-2022-JP", "", false, across("\x1B$Bz:$\"\x1B(B\r\n", "\x1B$By5")},
+        {"au flags grow the text", "ISO-2022-JP", "", false,
+         [](qsizetype piece) { return "\x1B$B" + repeated(piece, "v'"); }},
     };
 }
 

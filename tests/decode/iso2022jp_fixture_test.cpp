@@ -1,9 +1,8 @@
 // Our decoder against ISO-2022-JP written by encoders we did not write: Python's email
 // package (encoded words) and iconv (bodies). See make_jis_fixtures.py.
 
+#include "decode/header_text.h"
 #include "decode/jis_decode.h"
-#include "decode/mime_decode.h"
-#include "decode/strip_nul.h"
 #include "jis_fixtures.h"
 
 #include <QRegularExpression>
@@ -19,11 +18,12 @@ TEST(Iso2022JpFixtures, PythonEncodedWordsDecodeToTheOriginal)
     for (const QJsonValue &w : words) {
         const QString original = w[u"text"].toString();
         const QString encoded = w[u"encoded"].toString();
-        // Python folds long values into several words separated by CR LF and a space.
-        QString raw;
-        for (const QString &word : encoded.split(QRegularExpression(u"\r\n[ \t]+"_s)))
-            raw += MimeDecode(word).value_or(u"<unterminated>"_s);
-        EXPECT_EQ(JisDecodeB(StripNul(raw)).value_or(u"<failed>"_s), original) << encoded.toStdString();
+        // Python folds long values into several words on lines of their own; unfolded, the
+        // line breaks go and the blanks between the words stay.
+        const QString unfolded = QString(encoded).replace(QRegularExpression(u"\r\n(?=[ \t])"_s), QString());
+        const HeaderText shown = decodeHeaderText(unfolded.toLatin1(), true);
+        EXPECT_EQ(shown.text, original) << encoded.toStdString();
+        EXPECT_FALSE(shown.undecoded) << encoded.toStdString();
     }
 }
 

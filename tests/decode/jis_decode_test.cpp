@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 using decode::JisDecodeB;
 using decode::JisDecodeJ;
-using decode::JisToSjis;
+using decode::JisRows;
 
 namespace {
 
@@ -25,9 +25,15 @@ struct PairCase {
     const char *what;
 };
 
+// One pair as a run of its own.
+QString pairText(int j1, int j2, JisRows rows = JisRows::CarrierEmoji)
+{
+    return JisDecodeB(kOpen + QChar(char16_t(j1)) + QChar(char16_t(j2)) + kCloseB, rows).value_or(u"<failed>"_s);
+}
+
 } // namespace
 
-TEST(JisToSjis, MapsPairsThroughShiftJis)
+TEST(JisPairs, MapThroughShiftJis)
 {
     const PairCase cases[] = {
         {0x21, 0x21, u"\u3000"_s, "ideographic space, Shift_JIS 81 40"},
@@ -48,12 +54,12 @@ TEST(JisToSjis, MapsPairsThroughShiftJis)
         {0x24, 0x09, u"$\t"_s, "one control byte makes the pair raw"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(JisToSjis(c.j1, c.j2), c.text) << c.what;
+        EXPECT_EQ(pairText(c.j1, c.j2), c.text) << c.what;
 }
 
 // Every pair of JIS X 0208 against glibc's own ISO-2022-JP to code page 932 converter: our
 // row/cell arithmetic must land on the same Shift_JIS code.
-TEST(JisToSjis, AgreesWithIconvForEveryJisX0208Pair)
+TEST(JisPairs, AgreeWithIconvForEveryJisX0208Pair)
 {
     iconv_t cd = iconv_open("CP932", "ISO-2022-JP");
     ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
@@ -71,7 +77,7 @@ TEST(JisToSjis, AgreesWithIconvForEveryJisX0208Pair)
                 continue; // not assigned in JIS X 0208, or no code page 932 equivalent
             ++compared;
             const QString expected = platform::fromAnsi(QByteArray(out, 2));
-            ASSERT_EQ(JisToSjis(j1, j2), expected) << std::hex << j1 << ' ' << j2;
+            ASSERT_EQ(pairText(j1, j2), expected) << std::hex << j1 << ' ' << j2;
         }
     }
     iconv_close(cd);

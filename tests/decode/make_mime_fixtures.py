@@ -2,7 +2,9 @@
 """Writes fixtures of today's mail made by an encoder we did not write, Python's standard
 email package: encoded senders and subjects in several charsets (B and Q, folded, adjacent
 words, mixed with ASCII, lower-case names), bodies in transfer encodings and charsets, and
-RFC 2231 attachment names.
+RFC 2231 attachment names; and (raw_header_cases.py) raw 8-bit header text and the mobile
+carriers' emoji, whose expected texts come from Unicode's EmojiSources.txt (the second
+argument).
 
 Output: one JSON file. Byte strings (whole POP3 responses) are stored as text with one
 character per byte (Latin-1). Each expected text is what Python itself decodes from the
@@ -28,6 +30,8 @@ from email.mime.multipart import MIMEMultipart
 from email.mime.text import MIMEText
 from email.message import EmailMessage, Message
 from email.utils import formataddr
+
+from raw_header_cases import emoji_body_cases, raw_header_cases
 
 CRLF = "\r\n"
 COMPAT = policy.compat32.clone(linesep=CRLF)
@@ -202,7 +206,10 @@ def body_cases():
 
 
 def main():
-    out = {"headers": header_cases(), "bodies": body_cases()}
+    # Raw header text and the carriers' emoji, read with Unicode's EmojiSources.txt.
+    emoji_sources = sys.argv[2]
+    out = {"headers": header_cases(), "bodies": body_cases(),
+           "rawHeaders": raw_header_cases(emoji_sources), "emojiBodies": emoji_body_cases(emoji_sources)}
     with open(sys.argv[1], "w", encoding="utf-8") as f:
         json.dump(out, f, ensure_ascii=True, indent=1)
 

@@ -77,8 +77,6 @@ TEST(JunkRules, SingleRules)
         {"JAP does not match ASCII", u"[Subject]>JAP"_s, message(u"a"_s, u"sale"_s), 0},
         {"field name and keyword ignore letter case", u"[subject]>'abc'"_s, message(u"a"_s, u"xxABCxx"_s), 1},
         {"full-width letters fold their case too", u"[Subject]>'ａｂｃ'"_s, message(u"a"_s, u"ＡＢＣ"_s), 1},
-        {"jap is a quoted keyword: the letter a", u"[Subject]>jap"_s, message(u"a"_s, u"Sale"_s), 1},
-        {"jap is a quoted keyword: no a", u"[Subject]>jap"_s, message(u"a"_s, u"Sell"_s), 0},
         {"space before the operator: no condition", u"[Subject] >'abc'"_s, message(u"a"_s, u"abc"_s), 0},
         {"comment line", u"#[Subject]>'abc'"_s, message(u"a"_s, u"abc"_s), 0},
         {"a # after a space is no comment", u" #[Subject]>'abc'"_s, message(u"a"_s, u"abc"_s), 1},
@@ -87,16 +85,9 @@ TEST(JunkRules, SingleRules)
         {"field without operator matches nothing", u"[From]"_s, message(u"a"_s, u"b"_s), 0},
         {"operand missing: ignored", u"[Subject]>"_s, message(u"a"_s, u"abc"_s), 0},
         {"operand of one character: ignored", u"[Subject]>'"_s, message(u"a"_s, u"abc"_s), 0},
-        {"ignored condition leaves the line to the others", u"[Subject]>,[From]>'spam'"_s,
-         message(u"spam@x"_s, u"abc"_s), 1},
         {"two quotes: an empty keyword is ignored, not found in every text", u"[Subject]>''"_s,
          message(u"a"_s, u"abc"_s), 0},
         {"an empty keyword after < is ignored too", u"[Subject]<''"_s, message(u"a"_s, u"abc"_s), 0},
-        {"an empty keyword leaves the line to its other conditions", u"[From]>'',[Subject]>'abc'"_s,
-         message(u"a"_s, u"abc"_s), 1},
-        {"an empty keyword does not widen its line beyond the other conditions", u"[From]>'',[Subject]>'abc'"_s,
-         message(u"a"_s, u"xyz"_s), 0},
-        {"trailing blank after JAP makes the keyword AP", u"[Subject]<JAP "_s, message(u"a"_s, u"Sale"_s), 1},
         {"keyword keeps its spaces", u"[Subject]>' sale '"_s, message(u"a"_s, u"big sale now"_s), 1},
         {"keyword keeps its spaces (no match)", u"[Subject]>' sale '"_s, message(u"a"_s, u"wholesale"_s), 0},
         {"any quote characters are dropped", u"[Subject]>\"abc\""_s, message(u"a"_s, u"abc"_s), 1},
@@ -113,6 +104,39 @@ TEST(JunkRules, SingleRules)
     };
     for (const auto &c : cases)
         EXPECT_EQ(junkMatchCount(c.message, {c.line}, {}), c.count) << c.what;
+}
+
+// What the options editor warns about never marks a message, however the file came to hold
+// it: read literally, most of these lines would mark the sale below.
+TEST(JunkRules, LinesTheEditorWarnsAboutMarkNothing)
+{
+    const pop3::MailEntry sale = message(u"shop@example.com"_s, u"Sale"_s, true);
+    const QString slips[] = {
+        u"[Subject]<JAP "_s,                 // the keyword "AP": absent from nearly every subject
+        u"[Subject]<JAP\t"_s,
+        u"[Subject]<jap"_s,                  // the letter "a"
+        u"[Subject]>jap"_s,
+        u"[From]<' ',[Subject]<'  '"_s,       // blanks only: absent from most texts
+        u"[Subject]>,[From]>'shop'"_s,       // an ignored condition would leave the other one
+        u"[From]>'',[Subject]>'sale'"_s,
+        u"[From]>'shop',[Subject] >'x'"_s,   // no operator right after the field name
+        u"[From]>'shop',[Attach]"_s,
+        u"[Subject]>sale!"_s,                // not quoted: "ale"
+        u"Subject>'sale',[From]>'shop'"_s,   // a condition naming no field would be ignored
+    };
+    for (const QString &line : slips) {
+        const JunkRules rules({u"#comment"_s, line}, {});
+        EXPECT_EQ(rules.matchCount(sale), 0) << line.toStdString();
+        EXPECT_EQ(rules.ruleCount(), 0) << line.toStdString();
+        ASSERT_FALSE(rules.skippedLines().isEmpty()) << line.toStdString();
+        EXPECT_EQ(rules.skippedLines().first().lineNumber, 2);
+    }
+    // The lines around a skipped one still work.
+    const JunkRules mixed({u"[Subject]>'sale'"_s, u"[Subject]<JAP "_s, u"[From]>'shop'"_s}, {});
+    EXPECT_EQ(mixed.ruleCount(), 2);
+    EXPECT_EQ(mixed.matchCount(sale), 2);
+    EXPECT_EQ(mixed.skippedLines().size(), 1);
+    EXPECT_TRUE(JunkRules(splitRuleLines(settings::defaultFilterText()), {}).skippedLines().isEmpty());
 }
 
 TEST(JunkRules, CountsEveryMatchingLine)

@@ -40,6 +40,8 @@ TEST(RuleWarnings, EachSlipIsNamed)
         {u"[Subject]<\"\""_s, RuleSlip::EmptyKeyword},
         {u"[Subject]>"_s, RuleSlip::EmptyKeyword},
         {u"[Subject]>'"_s, RuleSlip::EmptyKeyword},
+        {u"[Subject]<' '"_s, RuleSlip::BlankKeyword},
+        {u"[From]>'\u3000'"_s, RuleSlip::BlankKeyword},
         {u"[Subject]>abc"_s, RuleSlip::NotQuoted},
         {u"[Subject]>'abc"_s, RuleSlip::NotQuoted},
         {u"[Subject]>'abc\""_s, RuleSlip::NotQuoted},
@@ -55,6 +57,9 @@ TEST(RuleWarnings, EachSlipIsNamed)
         {u"#[Subject]<JAP "_s, std::nullopt},
         {u""_s, std::nullopt},
         {u"plain words are no condition"_s, std::nullopt},
+        {u"Subject<JAP,[From]<JAP"_s, RuleSlip::NoField},
+        {u"[From]<JAP,[Subject]<JAP,"_s, std::nullopt},
+        {u"[From]<JAP, ,[Subject]<JAP"_s, std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(slipOfLine(c.line), c.slip) << c.line.toStdString();
@@ -74,6 +79,20 @@ TEST(RuleWarnings, NameLineAndConditionOfEverySlip)
     EXPECT_EQ(warnings[2].slip, RuleSlip::BlankAroundOperand);
     for (const auto &w : warnings)
         EXPECT_FALSE(filter::ruleSlipText(w.slip).isEmpty());
+}
+
+TEST(RuleWarnings, TheCheckersRemarkNamesTheLines)
+{
+    EXPECT_EQ(filter::skippedLinesNote({}), QString());
+    const QList<filter::RuleWarning> one = ruleWarnings({u"#x"_s, u"[Subject]<jap,[From]<JAP "_s});
+    ASSERT_EQ(one.size(), 2);
+    EXPECT_EQ(filter::skippedLinesNote(one), u" (フィルタ2行目は書き間違いっぽいから使わなかったぜ)"_s);
+    QStringList many(9, u"[Subject]<jap"_s);
+    many[1] = u"[Subject]<JAP"_s;
+    EXPECT_EQ(filter::skippedLinesNote(ruleWarnings(many)),
+              u" (フィルタ1,3,4,5,6行目ほかは書き間違いっぽいから使わなかったぜ)"_s);
+    // Nothing from the file reaches the caption, which doubles as the busy signal.
+    EXPECT_FALSE(filter::skippedLinesNote(ruleWarnings({u"[Subject]>チェック中"_s})).contains(u"チェック中"_s));
 }
 
 TEST(RuleWarnings, DefaultRulesAreClean)

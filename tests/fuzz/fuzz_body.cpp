@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype replySize = reply.size();
     pop3::MailTable table;
     table.create(1);
-    pop3::subListSet2(table, reply, 1, 1);
+    pop3::subListSet2(table.entry(1, 1), reply);
     const pop3::MailEntry &e = table.entry(1, 1);
     fuzz::require(reply.size() <= replySize, "the kept reply grew");
     fuzz::require(e.bodyText.size() <= 4 * replySize, "body out of proportion");

@@ -25,9 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const filter::JunkRules emptyKeyword({QStringLiteral("[Subject]>''"), QStringLiteral("[From]<\"\"")}, {});
     fuzz::require(emptyKeyword.matchCount(message) == 0, "an empty keyword matched");
 
-    for (const filter::RuleWarning &w : filter::ruleWarnings(filterLines)) {
+    const QList<filter::RuleWarning> warnings = filter::ruleWarnings(filterLines);
+    fuzz::require(rules.skippedLines() == warnings, "the checker and the editor disagree");
+    for (const filter::RuleWarning &w : warnings) {
         fuzz::require(w.lineNumber >= 1 && w.lineNumber <= filterLines.size(), "warning outside the text");
         fuzz::require(!filter::ruleSlipText(w.slip).isEmpty(), "warning without words");
+        // What the editor warns about never marks a message, whatever the message.
+        fuzz::require(filter::JunkRules({filterLines[w.lineNumber - 1]}, {}).matchCount(message) == 0,
+                      "a line the editor warns about marked a message");
     }
     return 0;
 }

@@ -31,11 +31,13 @@ protected:
             QList<pop3::DeletedMessage> messages;
             for (int m = 1; m <= engine.table.check(a).mailCount; ++m)
                 if (engine.table.entry(m, a).junkMark)
-                    messages.append({engine.table.entry(m, a).fromText, engine.table.entry(m, a).subjectText});
+                    messages.append({engine.table.entry(m, a).fromText, engine.table.entry(m, a).subjectText,
+                                     engine.table.entry(m, a).uid});
             if (messages.isEmpty())
                 continue;
-            ASSERT_TRUE(engine.deletionLog->record(a, messages));
-            ASSERT_TRUE(engine.deletionLog->confirm(a, QList<bool>(messages.size(), true)));
+            const settings::AccountIdentity id{QStringLiteral("pop.example.jp"), 110, QString::number(a), 0};
+            ASSERT_TRUE(engine.deletionLog->record(id, settings::loadadata(a).Aname, messages));
+            ASSERT_TRUE(engine.deletionLog->confirm(id, QList<bool>(messages.size(), true)));
         }
     }
     QByteArray junkLog() const
@@ -165,4 +167,44 @@ TEST_F(AlchemyTest, NothingMatchedOnlyReturnsTheMascotToIdle)
     EXPECT_TRUE(engine.calls.isEmpty());
     EXPECT_EQ(engine.table.entry(1, 1).junkMark, 0);
     EXPECT_TRUE(junkLog().isEmpty());
+}
+
+// A rule line the editor warns about, in a file edited by hand: the run marks nothing by it
+// and the list's caption says which line was left out, once for that filter text.
+TEST_F(AlchemyTest, SlippedRuleLineMarksNothingAndIsToldOnce)
+{
+    addAccount(1, QStringLiteral("Home"));
+    settings::writeListFile(settings::kFilterFileName, QStringLiteral("#mine\r\n[Subject]<JAP \r\n[Subject]>'spam'"));
+    makeForm();
+    engine.table.create(1);
+    listMessages(1, 2);
+    engine.table.entry(2, 1).subjectText = QStringLiteral("spam");
+    const QString note = QStringLiteral(" (フィルタ2行目は書き間違いっぽいから使わなかったぜ)");
+
+    form->DoAlchemy();
+    EXPECT_EQ(column(1), QStringList({"", "○"})) << "read literally, line 2 would mark both";
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("通のメールが届いてるぜ！") + note);
+
+    // A busy caption is left alone; the remark comes back with the caption at rest.
+    form->setWindowTitle(QStringLiteral("ポムク LAN -チェック中:Home-"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN -チェック中:Home-"));
+    form->setWindowTitle(QStringLiteral("ポムク LAN"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN") + note);
+
+    // Once the list has shown it, it is told.
+    form->show();
+    EXPECT_TRUE(form->pendingRuleNote().isEmpty());
+    form->setWindowTitle(QStringLiteral("ポムク LAN"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN"));
+    form->loadoption(); // the same filter text read again: nothing new to tell
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN"));
+
+    // A changed file with the same slip is told again; one without slips says nothing.
+    settings::writeListFile(settings::kFilterFileName, QStringLiteral("[Subject]<jap"));
+    form->loadoption();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN (フィルタ1行目は書き間違いっぽいから使わなかったぜ)"));
+    form->setWindowTitle(QStringLiteral("ポムク LAN"));
+    settings::writeListFile(settings::kFilterFileName, QStringLiteral("[Subject]>'spam'"));
+    form->loadoption();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN"));
 }

@@ -2,6 +2,9 @@
 #include "decode/header_text.h"
 
 #include "decode/jis_fixtures.h"
+#include "filter/has_japanese.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -94,11 +97,10 @@ TEST(SubListSet, ExtractsSenderAndSubject)
          u"あ"_s, u"あ"_s},
     };
     for (const auto &c : cases) {
-        MailTable table;
-        table.create(1);
-        subListSet(table, topResponse(c.headers), 1, 1);
-        EXPECT_EQ(table.entry(1, 1).fromText, c.from) << c.what;
-        EXPECT_EQ(table.entry(1, 1).subjectText, c.subject) << c.what;
+        MailEntry e;
+        subListSet(e, topResponse(c.headers));
+        EXPECT_EQ(e.fromText, c.from) << c.what;
+        EXPECT_EQ(e.subjectText, c.subject) << c.what;
     }
 }
 
@@ -115,11 +117,10 @@ TEST(SubListSet, AttachmentSignFromAnyBoundary)
         {"single part", topResponse(u"Subject: s\r\nContent-Type: text/plain\r\n"_s), 0},
     };
     for (const auto &c : cases) {
-        MailTable table;
-        table.create(1);
-        table.entry(1, 1).hasAttach = c.hasAttach == 0 ? -1 : 0;
-        subListSet(table, c.response, 1, 1);
-        EXPECT_EQ(table.entry(1, 1).hasAttach, c.hasAttach) << c.what;
+        MailEntry e;
+        e.hasAttach = c.hasAttach == 0 ? -1 : 0;
+        subListSet(e, c.response);
+        EXPECT_EQ(e.hasAttach, c.hasAttach) << c.what;
     }
 }
 
@@ -136,30 +137,16 @@ TEST(SubListSet, BodyKeptOnlyWhileSenderAndSubjectStayTheSame)
         {"other sender", topResponse(u"From: b@example.jp\r\nSubject: one\r\n"_s), false},
     };
     for (const auto &c : cases) {
-        MailTable table;
-        table.create(2);
-        subListSet(table, first, 3, 2);
-        MailEntry &e = table.entry(3, 2);
+        MailEntry e;
+        subListSet(e, first);
         e.bodyText = u"retrieved text"_s;
         e.attachNames = u"\"a.pdf\" "_s;
         e.junkMark = -1;
-        subListSet(table, c.response, 3, 2);
+        subListSet(e, c.response);
         EXPECT_EQ(e.bodyText.isEmpty(), !c.bodyKept) << c.what;
         EXPECT_EQ(e.junkMark, 0) << c.what;
         EXPECT_EQ(e.attachNames, u"\"a.pdf\" "_s) << c.what << ": names wait for the next retrieval";
     }
-}
-
-TEST(SubListSet, NumbersOutsideTheTableChangeNothing)
-{
-    MailTable table;
-    table.create(1);
-    subListSet(table, topResponse(u"Subject: s\r\n"_s), 11, 1);
-    subListSet(table, topResponse(u"Subject: s\r\n"_s), 1, 2);
-    QByteArray retr = topResponse(u"Subject: s\r\n"_s);
-    subListSet2(table, retr, 0, 1);
-    for (int m = 1; m <= table.capacity(); ++m)
-        EXPECT_TRUE(table.entry(m, 1).subjectText.isEmpty() && table.entry(m, 1).bodyText.isEmpty());
 }
 
 namespace {
@@ -186,21 +173,20 @@ struct Retrieved {
 
 Retrieved retrieve(const QString &text, qint16 hasAttachBefore = 0)
 {
-    MailTable table;
-    table.create(1);
-    table.entry(1, 1).hasAttach = hasAttachBefore;
+    MailEntry e;
+    e.hasAttach = hasAttachBefore;
     QByteArray response = text.toLatin1();
-    subListSet2(table, response, 1, 1);
+    subListSet2(e, response);
     // Unlogged, the response is given up while the body is made; nothing else may differ.
-    MailEntry given = table.entry(1, 1);
-    given.bodyText.clear();
+    MailEntry given;
+    given.hasAttach = hasAttachBefore;
     QByteArray unlogged = text.toLatin1();
     subListSet2(given, unlogged, KeepResponse::Nothing);
-    EXPECT_EQ(given.bodyText, table.entry(1, 1).bodyText);
-    EXPECT_EQ(given.attachNames, table.entry(1, 1).attachNames);
-    EXPECT_EQ(given.hasAttach, table.entry(1, 1).hasAttach);
+    EXPECT_EQ(given.bodyText, e.bodyText);
+    EXPECT_EQ(given.attachNames, e.attachNames);
+    EXPECT_EQ(given.hasAttach, e.hasAttach);
     EXPECT_TRUE(unlogged.isEmpty());
-    return {QString::fromLatin1(response), table.entry(1, 1)};
+    return {QString::fromLatin1(response), e};
 }
 
 } // namespace
@@ -282,17 +268,56 @@ TEST(HeaderExtraction, PythonEmailMessagesDecodeToTheOriginal)
     const QJsonArray messages = loadJisFixtures().value(u"messages").toArray();
     ASSERT_GE(messages.size(), 4);
     for (const QJsonValue &m : messages) {
-        MailTable table;
-        table.create(1);
-        subListSet(table, m[u"top"].toString().toLatin1(), 1, 1);
+        MailEntry e;
+        subListSet(e, m[u"top"].toString().toLatin1());
         QByteArray retr = m[u"retr"].toString().toLatin1();
-        subListSet2(table, retr, 1, 1);
-        const MailEntry &e = table.entry(1, 1);
+        subListSet2(e, retr);
         const std::string what = m[u"subject"].toString().toStdString();
         EXPECT_EQ(e.fromText, m[u"from"].toString()) << what;
         EXPECT_EQ(e.subjectText, m[u"subject"].toString()) << what;
         EXPECT_EQ(e.bodyText, m[u"body"].toString()) << what;
         EXPECT_EQ(e.attachNames, m[u"attachNames"].toString()) << what;
         EXPECT_EQ(e.hasAttach, m[u"attachNames"].toString().isEmpty() ? 0 : -1) << what;
+    }
+}
+
+namespace {
+
+QJsonObject loadMimeFixtures()
+{
+    QFile file(QStringLiteral(POMKU_MIME_FIXTURES));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+// Blanks after the colon, raw 8-bit text (EUC-JP, UTF-8, code page 932, ISO-2022-JP) and the
+// carriers' emoji in Shift_JIS and ISO-2022-JP, from the TOP response to the shown text and
+// the rules' "JAP". The expected texts are what Python's codecs and Unicode's
+// EmojiSources.txt give (raw_header_cases.py).
+TEST(HeaderExtraction, RawTextAndCarrierEmojiReadAsPythonAndUnicodeHaveThem)
+{
+    const QJsonArray cases = loadMimeFixtures().value(u"rawHeaders").toArray();
+    ASSERT_GE(cases.size(), 30);
+    for (const QJsonValue &c : cases) {
+        const std::string what = c[u"what"].toString().toStdString();
+        MailEntry e;
+        subListSet(e, c[u"top"].toString().toLatin1());
+        EXPECT_EQ(e.subjectText, c[u"subject"].toString()) << what;
+        EXPECT_EQ(e.fromText, c[u"from"].toString()) << what;
+        EXPECT_FALSE(e.subjectUndecoded) << what;
+        EXPECT_EQ(filter::HasJapanese(e.subjectText), c[u"japanese"].toBool() ? 1 : 0) << what;
+    }
+}
+
+TEST(HeaderExtraction, CarrierEmojiInBodies)
+{
+    const QJsonArray cases = loadMimeFixtures().value(u"emojiBodies").toArray();
+    ASSERT_GE(cases.size(), 2);
+    for (const QJsonValue &c : cases) {
+        const auto r = retrieve(c[u"retr"].toString());
+        EXPECT_EQ(r.entry.bodyText, c[u"body"].toString()) << c[u"what"].toString().toStdString();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "filter/junk_log.h"
 #include "platform/codepage.h"
+#include "settings/account.h"
 #include "settings/list_files.h"
 
 #include <QFile>
@@ -124,6 +125,67 @@ TEST_F(JunkLogRunTest, RefusedDeleLeavesTheLogWithWhatWasDeleted)
     EXPECT_EQ(added.count(QStringLiteral(" ---")), 1) << "one date line";
     EXPECT_EQ(engine->junkCounter(), 2);
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral(" Message is locked\r\n")}));
+}
+
+// The server's word on QUIT never comes, or is "-ERR": nothing reaches the log then. At the
+// account's next check the pending entries are settled by the ids the server still lists:
+// the log names exactly what is gone, once, whether or not the server had deleted it.
+TEST_F(JunkLogRunTest, UnansweredQuitLeavesTheEntriesToTheNextCheck)
+{
+    enum class AtQuit { CloseUndeleted, RefuseUndeleted, DeleteThenClose };
+    const struct {
+        const char *what;
+        AtQuit quit;
+        bool deleted;
+    } cases[] = {
+        {"closed before QUIT's reply", AtQuit::CloseUndeleted, false},
+        {"QUIT -ERR", AtQuit::RefuseUndeleted, false},
+        {"deleted, then closed before the reply", AtQuit::DeleteThenClose, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(settings::dataFilePath(filter::kJunkJournalFileName));
+        QFile log(logPath());
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate) && log.write(kEarlierRuns) > 0);
+        log.close();
+        server.messages = testsupport::numberedMails(4);
+        ASSERT_TRUE(check());
+        server.script = [this, &c](const QByteArray &command) -> std::optional<FakeReply> {
+            if (command != "QUIT")
+                return std::nullopt;
+            switch (c.quit) {
+            case AtQuit::CloseUndeleted:
+                return FakeReply::close();
+            case AtQuit::RefuseUndeleted:
+                return FakeReply{{"-ERR cannot commit\r\n"}, true};
+            case AtQuit::DeleteThenClose:
+                server.defaultReply(command); // the deletions take effect, the reply is lost
+                return FakeReply::close();
+            }
+            return std::nullopt;
+        };
+        mark(2, 1);
+        mark(4, 1);
+        ASSERT_TRUE(deleteWithLog());
+        server.script = nullptr;
+        EXPECT_EQ(server.messages.size(), c.deleted ? 2 : 4);
+        EXPECT_EQ(logBytes(), kEarlierRuns) << "no word from the server, nothing logged";
+
+        // The next check of the account lists what the server holds now.
+        QSet<QByteArray> onServer;
+        for (int n = 1; n <= server.messages.size(); ++n)
+            onServer.insert(server.uid(n));
+        const settings::AccountIdentity id = settings::AccountIdentity::of(settings::loadadata(1));
+        filter::JunkLogFile::forAlchemyRun()->settle(id, onServer);
+        const QString added = platform::fromAnsi(logBytes()).mid(kEarlierRuns.size());
+        if (c.deleted)
+            EXPECT_EQ(added.section(QStringLiteral("\r\n"), 1),
+                      QStringLiteral("[Acct1]\r\nFrom:sender2@example.jp\r\nSubject:Message 2\r\n\r\n"
+                                     "From:sender4@example.jp\r\nSubject:Message 4\r\n\r\n"));
+        else
+            EXPECT_EQ(added, QString());
+        EXPECT_FALSE(QFile::exists(settings::dataFilePath(filter::kJunkJournalFileName)));
+    }
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST(TodaysMail, EncodedSendersAndSubjectsReadAsPythonWroteThem)
         const std::string what = c[u"what"].toString().toStdString();
         MailTable table;
         table.create(1);
-        subListSet(table, framed(bytesOf(c[u"top"])), 1, 1);
+        subListSet(table.entry(1, 1), framed(bytesOf(c[u"top"])));
         const MailEntry &e = table.entry(1, 1);
         EXPECT_EQ(e.subjectText, c[u"subject"].toString()) << what;
         EXPECT_EQ(e.fromText, c[u"from"].toString()) << what;
@@ -73,7 +73,7 @@ TEST(TodaysMail, BodiesAndAttachmentNamesReadAsPythonWroteThem)
         MailTable table;
         table.create(1);
         QByteArray response = framed(bytesOf(c[u"retr"]));
-        subListSet2(table, response, 1, 1);
+        subListSet2(table.entry(1, 1), response);
         const MailEntry &e = table.entry(1, 1);
         // The fixtures keep the body as it came over the wire (doubled dots, the final dot line);
         // the engine hands on the message itself.
@@ -153,13 +153,13 @@ TEST(TodaysMail, HostileStructureStaysBounded)
     for (QByteArray r : {deep, many, sections}) {
         MailTable table;
         table.create(1);
-        subListSet2(table, r, 1, 1);
+        subListSet2(table.entry(1, 1), r);
         EXPECT_FALSE(table.entry(1, 1).bodyText.isEmpty());
     }
     MailTable table;
     table.create(1);
     QByteArray r = sections;
-    subListSet2(table, r, 1, 1);
+    subListSet2(table.entry(1, 1), r);
     EXPECT_EQ(table.entry(1, 1).attachNames, u"\"あ\" "_s);
 }
 
@@ -175,7 +175,7 @@ TEST(TodaysMail, NamesInEitherHeader)
                    "--x--\r\n.\r\n";
     MailTable table;
     table.create(1);
-    subListSet2(table, r, 1, 1);
+    subListSet2(table.entry(1, 1), r);
     EXPECT_EQ(table.entry(1, 1).attachNames, u"\"a.pdf\" \"b.pdf\" \"c.png\" \"あ.zip\" "_s);
     EXPECT_EQ(table.entry(1, 1).bodyText, u"本文"_s);
     EXPECT_EQ(table.entry(1, 1).hasAttach, -1);
