@@ -22,6 +22,9 @@ public:
     // Before start(): TLS with this certificate and key (PEM files): STLS on port(), POP3S on
     // tlsPort(). Required: logins over plain text are refused; else they are served too.
     void requireTls(const QString &certFile, const QString &keyFile, bool required = true);
+    // Before start(): a new login and POP3 process for each session, as a server set up for
+    // users runs (else processes are kept and reused, which is quicker for tests).
+    void newProcessPerSession() { m_reuseProcesses = false; }
     // Starts the server and waits until it greets; false with error() set when it does not.
     bool start();
     void stop();
@@ -43,6 +46,7 @@ private:
     QString m_certFile;
     QString m_keyFile;
     bool m_tlsRequired = true;
+    bool m_reuseProcesses = true;
     QString m_error;
     QList<QByteArray> m_users;
     qint64 m_pid = 0;
