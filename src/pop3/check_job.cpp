@@ -193,7 +193,6 @@ bool CheckJob::replied(SessionPort &port, const SentCommand &sent, Reply &reply,
 {
     if (sent.cmd != Cmd::Top)
         return true;
-    ++m_topsAnswered;
     if (reply.ok) {
         ++m_topsGood;
         topReply(port, sent, reply);

@@ -43,7 +43,6 @@ private:
     qsizetype m_nextFetch = 0;
     int m_nextNumber = 1;     // growing: the next number to ask for
     bool m_fetchStopped = false;
-    int m_topsAnswered = 0;     // TOP replies, refusals included
     int m_topsGood = 0;
     bool m_noTop = false;     // the server refused TOP in this session
     QString m_noTopText;

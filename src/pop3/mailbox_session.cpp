@@ -138,7 +138,7 @@ void MailboxSession::onStls(const SessionEvent &event)
         // Nothing but "STLS" ever goes out in plain text once TLS is chosen: closed at once.
         m_port.close();
         abandon(QStringLiteral("STARTTLSを受け付けてもらえなかったぜ: ") + statusText(*event.reply).trimmed(),
-                CheckFailure::Certificate, false);
+                CheckFailure::ServerRefused, false);
         return;
     }
     m_port.startTls();
