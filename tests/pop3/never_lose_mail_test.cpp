@@ -7,6 +7,7 @@
 #include "fake_pop3_server.h"
 #include "mail_builder.h"
 
+#include "pop3/check_job.h"
 #include "pop3/deletion_log.h"
 
 using pop3test::EngineTest;
@@ -343,6 +344,34 @@ TEST_F(NeverLoseMailTest, ServerWithoutTopIsAskedOnce)
         EXPECT_EQ(engine->newMailCount(), server.messages.size());
     }
     EXPECT_EQ(shownTexts().size(), 1);
+}
+
+// A listing beyond the cap lists the newest messages up to it and says so; nothing of it is
+// sized by what STAT claims.
+TEST_F(NeverLoseMailTest, ListingBeyondTheCapListsTheNewestAndSaysSo)
+{
+    const int count = pop3::CheckJob::kMaxRows + 5;
+    server.capabilities = {"UIDL", "PIPELINING"};
+    server.script = [count](const QByteArray &c) -> std::optional<FakeReply> {
+        if (c == "STAT")
+            return FakeReply::line("+OK " + QByteArray::number(count) + " 999999\r\n");
+        if (c == "UIDL") {
+            QByteArray out = "+OK\r\n";
+            for (int n = 1; n <= count; ++n)
+                out += QByteArray::number(n) + " id" + QByteArray::number(n) + "\r\n";
+            return FakeReply::line(out + ".\r\n");
+        }
+        if (c.startsWith("TOP"))
+            return FakeReply::line("-ERR no TOP\r\n");
+        return std::nullopt;
+    };
+    engine->options.Option3value = 1;
+    addAccount(1, server.port());
+    ASSERT_TRUE(check());
+    EXPECT_EQ(table.check(1).mailCount, pop3::CheckJob::kMaxRows);
+    EXPECT_EQ(table.entry(1, 1).uid, "id6");
+    EXPECT_EQ(table.entry(pop3::CheckJob::kMaxRows, 1).uid, "id" + QByteArray::number(count));
+    EXPECT_TRUE(host.caption().contains(QStringLiteral("新しい100000通だけ並べたぜ"))) << host.caption().toStdString();
 }
 
 } // namespace
