@@ -36,6 +36,14 @@ void MailListModel::tableReset()
     revalidate(0);
 }
 
+void MailListModel::tableDestroyed()
+{
+    beginResetModel();
+    m_table = nullptr;
+    m_rows = {};
+    endResetModel();
+}
+
 void MailListModel::revalidate(int a)
 {
     // From the bottom, so each removal leaves the indexes above it as they were.

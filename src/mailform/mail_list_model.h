@@ -75,6 +75,7 @@ private:
     // pop3::MailTableObserver
     void accountRowsChanged(int a) override;
     void tableReset() override;
+    void tableDestroyed() override;
     // Removes the rows of account `a` (0: any) that the table no longer lists and redraws
     // the others of it.
     void revalidate(int a);

@@ -4,6 +4,12 @@
 
 namespace pop3 {
 
+MailTable::~MailTable()
+{
+    if (m_observer)
+        m_observer->tableDestroyed();
+}
+
 void MailTable::create(int accounts)
 {
     m_accounts = qMax(0, accounts);

@@ -56,11 +56,18 @@ public:
     virtual void accountRowsChanged(int a) = 0;
     // The table was made anew or its accounts resized: no row can be trusted.
     virtual void tableReset() = 0;
+    // The table is going away: nothing of it may be read any more.
+    virtual void tableDestroyed() = 0;
 };
 
 class MailTable {
 public:
     static constexpr int kInitialCapacity = 10;
+
+    MailTable() = default;
+    MailTable(const MailTable &) = delete;
+    MailTable &operator=(const MailTable &) = delete;
+    ~MailTable();
 
     // Creates the table empty with capacity 10 for `accounts` accounts; clears every
     // account's check data so the next check reads every mailbox again.

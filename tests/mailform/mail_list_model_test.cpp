@@ -104,4 +104,19 @@ TEST(MailListModelLifetime, AModelGoneNoLongerObserves)
     list(table, 1, 2, QStringLiteral("x")); // nobody to tell; must not reach a dead model
 }
 
+TEST(MailListModelLifetime, ATableGoneFirstLeavesAnEmptyModel)
+{
+    MailListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    {
+        pop3::MailTable table;
+        table.create(1);
+        list(table, 1, 2, QStringLiteral("x"));
+        model.showRows(table, {{1, 1}, {1, 2}}, {{Qt::black, Qt::white}});
+        ASSERT_EQ(model.rowCount(), 2);
+    }
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.entryOf(0), nullptr);
+}
+
 } // namespace
