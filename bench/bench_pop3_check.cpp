@@ -1,13 +1,16 @@
-// The engine with the real list window (offscreen) against a real Dovecot on loopback, side by
-// side with the floor: a minimal blocking client sending USER, PASS, STAT, one "TOP n 5" per
-// message and QUIT, each waited for.
+// The engine with the real list window (offscreen) against a real Dovecot on loopback, set up
+// as a server for users is (a new login and POP3 process for every session), side by side with
+// floors doing the same work: the pipelined floor, a minimal client that logs in, sends STAT and
+// then every "TOP n 5" at once and reads the replies; and for an incremental check the floor
+// sending the engine's own commands (STAT, UIDL, the one TOP) one after another.
 //
 //   BM_Check1000: a mailbox of 1,000 messages with Japanese senders and subjects. Per round:
-//     the floor's full TOP series, the engine's first (full) check, one new message delivered,
-//     the engine's next (incremental) check. Targets: full under 0.8x the floor, incremental
-//     under 0.2x.
-//   BM_Check1000Delay20ms: the same through a proxy that adds 20 ms to every round trip.
-//     Target: the engine's full check at least 10x faster than the floor.
+//     the pipelined floor, the engine's full check, one new message delivered, the incremental
+//     floor and the engine's incremental check. Targets: full at most 1.1x the pipelined floor,
+//     incremental at most 1.1x its floor.
+//   BM_Check10000: the same full check of 10,000 messages: at most 1.1x the pipelined floor.
+//   BM_Check1000Delay20ms: BM_Check1000 through a proxy that adds 20 ms each way: the full
+//     check at most 1.5x the pipelined floor through the same proxy.
 //   BM_Retr20MB/0: RETR of one 20 MB message, engine retrieve run against the floor's RETR.
 //     Targets: within 2x the floor; the process's peak memory during the run under 3x the message.
 //     /1 and /2: the same in UTF-8 and in Shift_JIS, each line ending in one Japanese character.
@@ -38,6 +41,7 @@
 #include <QFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -128,6 +132,7 @@ World &world()
         World *w = g_world.get();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(w->home.path() + QStringLiteral("/config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(w->home.path() + QStringLiteral("/data")));
+        w->dovecot.newProcessPerSession();
         w->dovecot.addUser("alice", "secret");
         w->dovecot.addUser("big", "secret");
         w->dovecot.deliver("alice", japaneseMails(1000, 1));
@@ -248,7 +253,92 @@ void resetPeak()
         clear.write("5");
 }
 
-// The floor: USER, PASS, STAT, one "TOP n 5" per message, QUIT, each waited for.
+// A blocking client that can send many commands at once and read their replies in order.
+class PipelinedClient {
+public:
+    bool connectTo(quint16 port)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        return m_socket.waitForConnected(10000) && !readLine().isEmpty();
+    }
+    bool login(const QByteArray &user, const QByteArray &pass)
+    {
+        send({"USER " + user, "PASS " + pass});
+        return readLine().startsWith("+OK") && readLine().startsWith("+OK");
+    }
+    void send(const QList<QByteArray> &lines)
+    {
+        QByteArray out;
+        for (const QByteArray &line : lines)
+            out += line + "\r\n";
+        m_socket.write(out);
+    }
+    QByteArray readLine()
+    {
+        while (!m_buf.contains("\r\n") && m_socket.waitForReadyRead(30000))
+            m_buf += m_socket.readAll();
+        const qsizetype end = m_buf.indexOf("\r\n");
+        const QByteArray line = m_buf.left(end + 2);
+        m_buf.remove(0, end + 2);
+        return line;
+    }
+    // One multi-line reply, terminator included.
+    QByteArray readMultiLine()
+    {
+        qsizetype end;
+        while ((end = m_buf.indexOf("\r\n.\r\n")) < 0 && m_socket.waitForReadyRead(30000))
+            m_buf += m_socket.readAll();
+        const QByteArray reply = m_buf.left(end + 5);
+        m_buf.remove(0, end + 5);
+        return reply;
+    }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_buf;
+};
+
+// The pipelined floor: USER and PASS, STAT, then every "TOP n 5" sent at once, QUIT.
+qint64 pipelinedFloor(quint16 port, const QByteArray &user = "alice")
+{
+    PipelinedClient client;
+    if (!client.connectTo(port) || !client.login(user, "secret"))
+        return -1;
+    client.send({"STAT"});
+    const int count = client.readLine().split(' ').value(1).toInt();
+    QList<QByteArray> tops;
+    for (int n = 1; n <= count; ++n)
+        tops.append("TOP " + QByteArray::number(n) + " 5");
+    client.send(tops);
+    qint64 bytes = 0;
+    for (int n = 1; n <= count; ++n)
+        bytes += client.readMultiLine().size();
+    client.send({"QUIT"});
+    client.readLine();
+    return bytes;
+}
+
+// The incremental floor: the commands the engine sends for one new message, each waited for.
+qint64 incrementalFloor(quint16 port)
+{
+    PipelinedClient client;
+    if (!client.connectTo(port) || !client.login("alice", "secret"))
+        return -1;
+    client.send({"CAPA"});
+    qint64 bytes = client.readMultiLine().size();
+    client.send({"STAT"});
+    const int count = client.readLine().split(' ').value(1).toInt();
+    client.send({"UIDL"});
+    bytes += client.readMultiLine().size();
+    client.send({"TOP " + QByteArray::number(count) + " 5"});
+    bytes += client.readMultiLine().size();
+    client.send({"QUIT"});
+    client.readLine();
+    return bytes;
+}
+
+// The lockstep floor of the TLS comparison: USER, PASS, STAT, one "TOP n 5" per message, QUIT,
+// each waited for.
 qint64 floorCheck(quint16 port)
 {
     qint64 bytes = 0;
@@ -272,13 +362,12 @@ void sideBySide(benchmark::State &state, quint16 port)
 {
     storeAccount("alice", port);
     EngineRig rig;
-    double floorMs = 0, fullMs = 0, incrementalMs = 0;
+    double floorMs = 0, fullMs = 0, incrementalFloorMs = 0, incrementalMs = 0;
     qint64 bytes = 0;
-    int tops = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        bytes += floorCheck(port);
+        bytes += pipelinedFloor(port);
         floorMs += msSince(clock);
 
         clock.restart();
@@ -288,9 +377,11 @@ void sideBySide(benchmark::State &state, quint16 port)
 
         world().dovecot.deliver("alice", japaneseMails(1, ++world().delivered));
         clock.restart();
+        bytes += incrementalFloor(port);
+        incrementalFloorMs += msSince(clock);
+        clock.restart();
         rig.check(false);
         incrementalMs += msSince(clock);
-        tops += rig.engine.checkConversation().topsSent;
         if (rig.listed() != full + 1 || !rig.dialogs.shown.isEmpty())
             state.SkipWithError("the checks did not list the mailbox");
     }
@@ -298,10 +389,10 @@ void sideBySide(benchmark::State &state, quint16 port)
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floorMs / n;
     state.counters["full_ms"] = fullMs / n;
+    state.counters["incremental_floor_ms"] = incrementalFloorMs / n;
     state.counters["incremental_ms"] = incrementalMs / n;
     state.counters["full_over_floor"] = fullMs / floorMs;
-    state.counters["incremental_over_floor"] = incrementalMs / floorMs;
-    state.counters["incremental_tops"] = double(tops) / n;
+    state.counters["incremental_over_floor"] = incrementalMs / incrementalFloorMs;
 }
 
 void BM_Check1000(benchmark::State &state)
@@ -311,6 +402,33 @@ void BM_Check1000(benchmark::State &state)
         return;
     }
     sideBySide(state, world().dovecot.port());
+}
+
+void BM_Check10000(benchmark::State &state)
+{
+    if (!world().ok) {
+        state.SkipWithError("no Dovecot");
+        return;
+    }
+    const quint16 port = world().dovecot.port();
+    storeAccount("big", port);
+    EngineRig rig;
+    double floorMs = 0, fullMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(pipelinedFloor(port, "big"));
+        floorMs += msSince(clock);
+        clock.restart();
+        rig.check(true);
+        fullMs += msSince(clock);
+        if (rig.listed() != 10000)
+            state.SkipWithError("the check did not list the mailbox");
+    }
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floorMs / n;
+    state.counters["full_ms"] = fullMs / n;
+    state.counters["full_over_floor"] = fullMs / floorMs;
 }
 
 void BM_Check1000Delay20ms(benchmark::State &state)
@@ -483,6 +601,7 @@ void BM_EngineCheck10000Memory(benchmark::State &state)
 }
 
 BENCHMARK(BM_Check1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_Check10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Check1000Delay20ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Retr20MB)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_TlsOverPlain1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -1,5 +1,6 @@
 #include "mailform/engine_link.h"
 
+#include "filter/junk_log.h"
 #include "mailform/mailform.h"
 #include "mailform/mascot_port.h"
 #include "settings/checker_options.h"
@@ -9,6 +10,9 @@ namespace mailform {
 EngineLink::EngineLink(MailForm &form, platform::Dialogs &dialogs, std::unique_ptr<pop3::PopSocket> socket)
     : m_form(form), m_engine(std::make_unique<pop3::CheckEngine>(m_table, *this, dialogs, std::move(socket)))
 {
+    // Every check settles, by what the server still lists, the deletions a lost run left
+    // pending in the junk log's journal.
+    m_engine->setJournalFactory([] { return filter::JunkLogFile::forAlchemyRun(); });
 }
 
 EngineLink::~EngineLink() = default;
@@ -124,38 +128,37 @@ void EngineLink::retrieveMarked()
 
 int EngineLink::newMailCount() const
 {
-    return m_engine->newMailCount;
+    return m_engine->newMailCount();
 }
 
 int EngineLink::prevMailCount() const
 {
-    return m_engine->prevMailCount;
+    return m_engine->prevMailCount();
 }
 
 void EngineLink::clearMailCounts()
 {
-    m_engine->newMailCount = 0;
-    m_engine->prevMailCount = 0;
+    m_engine->clearMailCounts();
 }
 
 bool EngineLink::recheckAfterDelete() const
 {
-    return m_engine->recheckAfterDelete;
+    return m_engine->recheckAfterDelete();
 }
 
 qint32 EngineLink::junkCounter() const
 {
-    return m_engine->junkCounter;
+    return m_engine->junkCounter();
 }
 
 void EngineLink::setJunkCounter(qint32 value)
 {
-    m_engine->junkCounter = value;
+    m_engine->setJunkCounter(value);
 }
 
 QString EngineLink::sockLog() const
 {
-    return m_engine->sockLog;
+    return m_engine->sockLog();
 }
 
 void EngineLink::applyOptions(const settings::CheckerOptions &options)

@@ -12,6 +12,67 @@ const QString kNew = QStringLiteral("N");
 
 MailListModel::MailListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
+MailListModel::~MailListModel()
+{
+    watch(nullptr);
+}
+
+void MailListModel::watch(const pop3::MailTable *table)
+{
+    if (m_table && m_table->observer() == this)
+        m_table->setObserver(nullptr);
+    m_table = table;
+    if (m_table)
+        m_table->setObserver(this);
+}
+
+void MailListModel::accountRowsChanged(int a)
+{
+    revalidate(a);
+}
+
+void MailListModel::tableReset()
+{
+    revalidate(0);
+}
+
+void MailListModel::tableDestroyed()
+{
+    beginResetModel();
+    m_table = nullptr;
+    m_rows = {};
+    endResetModel();
+}
+
+void MailListModel::revalidate(int a)
+{
+    // From the bottom, so each removal leaves the indexes above it as they were.
+    for (qsizetype row = m_rows.size() - 1; row >= 0;) {
+        if ((a != 0 && m_rows[row].account != a) || entryOf(int(row))) {
+            --row;
+            continue;
+        }
+        qsizetype first = row;
+        while (first > 0 && (a == 0 || m_rows[first - 1].account == a) && !entryOf(int(first - 1)))
+            --first;
+        beginRemoveRows(QModelIndex(), int(first), int(row));
+        m_rows.remove(first, row - first + 1);
+        endRemoveRows();
+        row = first - 1;
+    }
+    int top = -1;
+    int bottom = -1;
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (a != 0 && m_rows[row].account != a)
+            continue;
+        if (top < 0)
+            top = int(row);
+        bottom = int(row);
+    }
+    if (top >= 0)
+        Q_EMIT dataChanged(index(top, 0), index(bottom, kMailColumns - 1));
+}
+
 int MailListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -64,6 +125,10 @@ QVariant MailListModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (col > ColAccount || r.account < 1 || r.account > m_colours.size())
             return {};
+        // The rows of an account whose last check failed are shown greyed: no run acts on
+        // them until a check of the account goes through again.
+        if (role == Qt::ForegroundRole && m_table && !m_table->actionable(r.account))
+            return QBrush(Qt::gray);
         return QBrush(role == Qt::ForegroundRole ? m_colours[r.account - 1].text : m_colours[r.account - 1].background);
     case Qt::FontRole:
         // A retrieved message shows sender and subject in bold.
@@ -100,7 +165,7 @@ Qt::ItemFlags MailListModel::flags(const QModelIndex &index) const
 void MailListModel::showRows(const pop3::MailTable &table, QVector<MailListRow> rows, QVector<RowColours> colours)
 {
     beginResetModel();
-    m_table = &table;
+    watch(&table);
     m_rows = std::move(rows);
     m_colours = std::move(colours);
     endResetModel();

@@ -2,7 +2,9 @@
 // The list's rows as a model over the message table. A row keeps only which entry it shows
 // (account and message number, the handlers' way of finding it) and whether it counts as
 // new; sender, subject, "○", bold and the clip are read from the table when drawn, so a
-// rebuild copies no text and the marks can never disagree with the table.
+// rebuild copies no text and the marks can never disagree with the table. The model observes
+// the table: when an account's rows change, its rows here are redrawn, and those the account
+// no longer lists are removed, with the model's own signals.
 
 #include "pop3/mail_table.h"
 
@@ -40,10 +42,11 @@ struct RowColours {
     QColor background;
 };
 
-class MailListModel : public QAbstractTableModel {
+class MailListModel : public QAbstractTableModel, private pop3::MailTableObserver {
     Q_OBJECT
 public:
     explicit MailListModel(QObject *parent = nullptr);
+    ~MailListModel() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -69,6 +72,15 @@ public:
     void setBoldFont(const QFont &font) { m_boldFont = font; }
 
 private:
+    // pop3::MailTableObserver
+    void accountRowsChanged(int a) override;
+    void tableReset() override;
+    void tableDestroyed() override;
+    // Removes the rows of account `a` (0: any) that the table no longer lists and redraws
+    // the others of it.
+    void revalidate(int a);
+    void watch(const pop3::MailTable *table);
+
     const pop3::MailTable *m_table = nullptr;
     QVector<MailListRow> m_rows;
     QVector<RowColours> m_colours;

@@ -1,6 +1,11 @@
+// The check cycle: checkmail, the driver checkNext over the accounts, the end of a check, and
+// the timers of the list window.
+
 #include "pop3/check_engine.h"
 
-#include "platform/events.h"
+#include "pop3/check_job.h"
+#include "pop3/delete_job.h"
+#include "pop3/retrieve_job.h"
 #include "settings/account.h"
 #include "settings/general_settings.h"
 #include "settings/settings_store.h"
@@ -25,6 +30,12 @@ void countUp(qint16 &counter)
         ++counter;
 }
 
+qint32 addCapped(qint32 total, qint32 count)
+{
+    const qint64 sum = qint64(total) + qint64(count);
+    return static_cast<qint32>(qMin<qint64>(sum, std::numeric_limits<qint32>::max()));
+}
+
 } // namespace
 
 EngineOptions EngineOptions::fromStore()
@@ -44,14 +55,10 @@ EngineOptions EngineOptions::fromStore()
 CheckEngine::CheckEngine(MailTable &table, EngineHost &engineHost, platform::Dialogs &dialogs,
                          std::unique_ptr<PopSocket> sock, QObject *parent)
     : QObject(parent)
-    , mailTable(table)
-    , host(engineHost)
+    , m_table(table)
+    , m_host(engineHost)
     , m_dialogs(dialogs)
     , m_socket(sock ? std::move(sock) : std::make_unique<TcpPopSocket>())
-    , m_login(*this)
-    , m_check(*this)
-    , m_retrieve(*this)
-    , m_delete(*this)
 {
     connect(m_socket.get(), &PopSocket::notified, this, &CheckEngine::onSockNotify);
     checktimer.onTick([this] { checktimerTick(); });
@@ -75,82 +82,95 @@ CheckEngine::CheckEngine(MailTable &table, EngineHost &engineHost, platform::Dia
 
 CheckEngine::~CheckEngine()
 {
+    m_quietEnd = true;
     closeConnection();
 }
 
-QString CheckEngine::accountName(int n) const
+void CheckEngine::setJunkCounter(qint32 value)
 {
-    return settings::readSetting(settings::numberedKey(QStringLiteral("Aname"), n), QString());
+    value = qBound(0, value, kJunkCounterMax);
+    if (value == m_junkCounter)
+        return;
+    m_junkCounter = value;
+    // Stored at once: a crash or a power loss must not lose it.
+    settings::writeInt32(QStringLiteral("Pomkucnt"), value);
 }
 
-void CheckEngine::startDeleteRun(std::unique_ptr<DeletionLog> log)
+void CheckEngine::addJunk(int count)
 {
-    subReset();
-    m_deletionLog = std::move(log);
-    goneCount = 0;
-    deleNext();
+    if (count > 0)
+        setJunkCounter(int(qMin<qint64>(qint64(m_junkCounter) + count, kJunkCounterMax)));
 }
 
 void CheckEngine::checkmail(qint16 mode)
 {
     if (mode != 0) {
-        host.freezeMascot();
-        recheckAfterDelete = false;
-        prevMailCount = newMailCount;
+        m_host.freezeMascot();
+        m_recheckAfterDelete = false;
+        m_prevMailCount = m_newMailCount;
     }
     subReset();
     clearNewFlags();
+    m_settlingJournal = m_journalFactory ? m_journalFactory() : nullptr;
     checkNext();
 }
 
 void CheckEngine::subReset()
 {
     Timer1.start();
+    // The session cut short here never gets its QUIT confirmed: the next connection would
+    // close it anyway, and a delete run's journal must hear of it before that run is forgotten.
     subDisConn();
-    // The conversation cut short here never gets its QUIT confirmed: the next connection would
-    // close it anyway, and a delete run's log must be settled before that run is forgotten.
     closeConnection();
     // A run that this one interrupts must not resume from a step timer already under way.
     stopDrivers();
-    m_deletionLog.reset();
-    newMailCount = 0;
-    curAcct = 0;
-    sockLog.clear();
+    m_runJournal.reset();
+    m_newMailCount = 0;
+    m_curAcct = 0;
+    m_notes.clear();
+    m_sockLog.clear();
 }
 
 void CheckEngine::clearNewFlags()
 {
-    for (int a = 1; a <= qMin(accountCount(), mailTable.accountCount()); ++a)
-        mailTable.check(a).hasNewMail = false;
+    for (int a = 1; a <= qMin<int>(options.accountno, m_table.accountCount()); ++a)
+        m_table.check(a).hasNewMail = false;
 }
 
 bool CheckEngine::anyNewMail() const
 {
-    for (int a = 1; a <= qMin(accountCount(), mailTable.accountCount()); ++a)
-        if (mailTable.check(a).hasNewMail)
+    for (int a = 1; a <= qMin<int>(options.accountno, m_table.accountCount()); ++a)
+        if (m_table.check(a).hasNewMail)
             return true;
     return false;
+}
+
+void CheckEngine::bindAccount(int a)
+{
+    // The table follows the account count; should it lag behind, it grows, keeping entries.
+    if (m_table.accountCount() < a)
+        m_table.resizeAccounts(options.accountno);
+    // Another server, port, user or TLS mode is another mailbox: nothing of the old one's
+    // rows may be shown as this one's or acted on.
+    m_table.bindIdentity(a, settings::AccountIdentity::of(m_account));
 }
 
 void CheckEngine::checkNext()
 {
     for (;;) {
         timeuptimer.stop();
-        if (curAcct >= accountCount()) {
+        if (m_curAcct >= options.accountno) {
             closeConnection();
             endOfCheck();
             return;
         }
-        ++curAcct;
-        account = settings::loadadata(curAcct);
-        host.setCaption(kAppCaption + QStringLiteral(" -チェック中:") + account.Aname + QLatin1Char('-'));
-        if (account.Check == 0)
+        ++m_curAcct;
+        m_account = settings::loadadata(m_curAcct);
+        m_host.setCaption(kAppCaption + QStringLiteral(" -チェック中:") + m_account.Aname + QLatin1Char('-'));
+        if (m_account.Check == 0)
             continue;
-        // The table follows the account count; should it lag behind, it grows, keeping entries.
-        if (mailTable.accountCount() < curAcct)
-            mailTable.resizeAccounts(accountCount());
-        timeupCount = 1;
-        timeuptimer.start();
+        bindAccount(m_curAcct);
+        restartTimeup();
         logon(static_cast<qint16>(SockMode::Check));
         return;
     }
@@ -158,43 +178,76 @@ void CheckEngine::checkNext()
 
 void CheckEngine::endOfCheck()
 {
-    host.setRetrBtEnabled(false);
-    host.setDelBtEnabled(false);
-    host.setMailBoxEnabled(true);
-    host.ClearMarks();
+    m_settlingJournal.reset();
+    m_host.setRetrBtEnabled(false);
+    m_host.setDelBtEnabled(false);
+    m_host.setMailBoxEnabled(true);
+    m_host.ClearMarks();
     // After a delete run the caption also says which marked messages had gone meanwhile.
-    const QString note = recheckAfterDelete ? goneNote() : QString();
-    if (newMailCount != 0) {
-        host.FillMailList();
-        host.setCaption(mailCountCaption(newMailCount) + note);
+    const QString note = (m_recheckAfterDelete ? goneNote() : QString()) + m_notes;
+    if (m_newMailCount != 0) {
+        m_host.FillMailList();
+        m_host.setCaption(mailCountCaption(m_newMailCount) + note);
     } else {
-        host.setCaption(kAppCaption + note);
-        host.clearMailList();
+        m_host.setCaption(kAppCaption + note);
+        m_host.clearMailList();
     }
     if (anyNewMail()) {
-        host.startMailArrival();
-        host.SetListHeader();
+        m_host.startMailArrival();
+        m_host.SetListHeader();
     } else {
-        host.returnMascotToBase();
+        m_host.returnMascotToBase();
     }
     checktimer.start();
-    host.setBusyPointer(false);
+    m_host.setBusyPointer(false);
+}
+
+void CheckEngine::sessionEnded(const SessionOutcome &outcome)
+{
+    const quint64 connection = m_connection;
+    m_goneCount += outcome.gone;
+    addJunk(outcome.deleted + outcome.settled);
+    m_notes += outcome.note;
+    if (m_sockMode == SockMode::Check && outcome.committed)
+        m_newMailCount = addCapped(m_newMailCount, outcome.messageCount);
+    if (m_quietEnd)
+        return;
+    if (outcome.committed) {
+        closeConnection();
+        m_sockTag = SockTag::SockIdle;
+        driverTimerOf(m_sockMode).start();
+        if (m_sockMode == SockMode::Check)
+            m_host.checkSucceeded(m_curAcct);
+    } else {
+        m_sockTag = SockTag::SockIdle;
+        if (m_sockMode == SockMode::Check)
+            m_host.checkFailed(m_curAcct, outcome.failure, outcome.error);
+        else
+            m_host.setCaption(kAppCaption);
+    }
+    if (!outcome.mustTell.isEmpty())
+        tellUser(outcome.mustTell);
+    // Nothing of this run goes on while an error box is open.
+    if (!outcome.error.isEmpty())
+        ShowErrMsg(outcome.error);
+    if (!outcome.committed && connection == m_connection)
+        driverTimerOf(m_sockMode).start();
 }
 
 void CheckEngine::restartTimeup()
 {
-    // Called for each command sent and each whole reply, never for a mere byte: a reply that
-    // trickles in still has to be complete within "Timeupval" minutes of its command.
+    // Called for each command sent and each whole reply: each has its full time again.
     timeuptimer.stop();
     timeuptimer.start();
-    timeupCount = 1;
+    m_starvedMinutes = 0;
+    m_bytesAtMark = m_bytesReceived;
 }
 
 QString CheckEngine::goneNote() const
 {
-    if (goneCount == 0)
+    if (m_goneCount == 0)
         return QString();
-    return QStringLiteral(" (%1通はもうサーバに無かったので飛ばしたぜ)").arg(goneCount);
+    return QStringLiteral(" (%1通はもうサーバに無かったので飛ばしたぜ)").arg(m_goneCount);
 }
 
 void CheckEngine::checktimerTick()
@@ -202,33 +255,44 @@ void CheckEngine::checktimerTick()
     // "Checktimerval" 0 means no timed checks (the design's timer with interval 0).
     if (options.Checktimerval == 0)
         return;
-    countUp(checkCount);
-    if (checkCount < options.Checktimerval)
+    countUp(m_checkCount);
+    if (m_checkCount < options.Checktimerval)
         return;
     checktimer.stop();
     checkmail(1);
-    checkCount = 0;
+    m_checkCount = 0;
     checktimer.start();
 }
 
 void CheckEngine::timeuptimerTick()
 {
-    if (timeupCount < options.Timeupval || options.Timeupval == 0) {
-        countUp(timeupCount);
+    // A minute that brought at least the floor is progress, however slow the link; silence
+    // and a trickle below it count towards "Timeupval".
+    const qint64 progress = m_bytesReceived - m_bytesAtMark;
+    m_bytesAtMark = m_bytesReceived;
+    if (progress >= kProgressFloor) {
+        m_starvedMinutes = 0;
         return;
     }
+    countUp(m_starvedMinutes);
+    if (options.Timeupval == 0 || m_starvedMinutes < options.Timeupval)
+        return;
     timeuptimer.stop();
-    if (popState != PopState::QuitSent)
-        subDisConn();
-    timeuptimer.stop();
-    if (sockMode != SockMode::Check)
-        host.setCaption(newMailCount != 0 ? mailCountCaption(newMailCount) : kAppCaption);
-    checkFailed(CheckFailure::NoConnection, QString());
-    timeupCount = 1;
-    driverTimerOf(sockMode).start();
-    host.setBusyPointer(false);
-    host.mascotAfterTimeup();
-    host.controlsOn();
+    m_starvedMinutes = 0;
+    const SockMode mode = m_sockMode;
+    if (m_session.running()) {
+        SessionEvent timeUp(SessionEvent::Kind::CutShort);
+        timeUp.failure = CheckFailure::NoConnection;
+        timeUp.text = QString();
+        m_session.handle(timeUp); // its end starts the driver timer
+    } else {
+        driverTimerOf(mode).start();
+    }
+    if (mode != SockMode::Check)
+        m_host.setCaption(m_newMailCount != 0 ? mailCountCaption(m_newMailCount) : kAppCaption);
+    m_host.setBusyPointer(false);
+    m_host.mascotAfterTimeup();
+    m_host.controlsOn();
 }
 
 void CheckEngine::closetimerTick()
@@ -239,11 +303,11 @@ void CheckEngine::closetimerTick()
         closetimer.stop();
         return;
     }
-    countUp(closeCount);
-    if (closeCount >= options.Closetimerval && options.Closetimerval != 0) {
+    countUp(m_closeCount);
+    if (m_closeCount >= options.Closetimerval) {
         closetimer.stop();
-        closeCount = 0;
-        host.hideMailform();
+        m_closeCount = 0;
+        m_host.hideMailform();
     }
 }
 
@@ -254,17 +318,17 @@ void CheckEngine::stopDrivers()
     deltimer.stop();
 }
 
-Conversation &CheckEngine::conversationOf(SockMode mode)
+std::unique_ptr<SessionJob> CheckEngine::jobOf(SockMode mode) const
 {
     switch (mode) {
     case SockMode::Retrieve:
-        return m_retrieve;
+        return std::make_unique<RetrieveJob>();
     case SockMode::Delete:
-        return m_delete;
+        return std::make_unique<DeleteJob>();
     case SockMode::Check:
         break;
     }
-    return m_check;
+    return std::make_unique<CheckJob>();
 }
 
 platform::Timer &CheckEngine::driverTimerOf(SockMode mode)
@@ -278,14 +342,6 @@ platform::Timer &CheckEngine::driverTimerOf(SockMode mode)
         break;
     }
     return logontimer;
-}
-
-bool CheckEngine::mailboxAsListed(const StatReply &stat) const
-{
-    if (!mailTable.hasAccount(curAcct))
-        return false;
-    const AccountCheckData &data = mailTable.check(curAcct);
-    return stat.count == data.mailCount && stat.size == data.mailSize;
 }
 
 } // namespace pop3

@@ -1,37 +1,35 @@
 #pragma once
 // The checker's POP3 engine: the check cycle over all accounts, the retrieve and delete runs,
 // one non-blocking connection at a time and the timers that pace them. Everything runs on the
-// UI thread, driven by socket notifications and timer ticks; the engine yields to the event
-// loop where the design does, so ticks and notifications may run re-entrantly there.
+// UI thread, driven by socket notifications and timer ticks.
 //
-// The flow of one reply: PopSocket::notified -> onSockNotify (Tag) -> receiveStep (one
-// receive) -> ReplyReader frames the bytes into whole replies -> each reply, with the command
-// it answers, to the conversation's reply() -> the next commands, or subListSet /
-// subListSet2. The time-up runs from each command: a reply must be complete within
-// "Timeupval" minutes, however its bytes trickle.
+// The flow from a socket notification to a list row:
+//   PopSocket::notified -> onSockNotify (by the box's Tag) -> receiveStep (one receive)
+//   -> ReplyReader frames whole replies -> deliverReplies matches each to its command
+//   -> MailboxSession::handle, the one transition function of the connection's session
+//   (mailbox_session.h) -> the session's job (check_job.h, retrieve_job.h, delete_job.h)
+//   builds rows -> after QUIT "+OK" and the server's close the job commits them to the
+//   MailTable -> the table tells its observer (the list model) which account's rows changed.
+// The engine is the session's port (session_port.h): it sends, closes, holds the account as
+// loaded at connect, and hears how the session ended (sessionEnded).
 
-#include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
-#include "pop3/check_conversation.h"
-#include "pop3/delete_conversation.h"
 #include "pop3/deletion_log.h"
 #include "pop3/engine_host.h"
 #include "pop3/mail_table.h"
-#include "pop3/mailbox_listing.h"
-#include "pop3/pop_login.h"
+#include "pop3/mailbox_session.h"
 #include "pop3/pop_socket.h"
-#include "pop3/pop_state.h"
 #include "pop3/reply_reader.h"
-#include "pop3/retrieve_conversation.h"
-#include "pop3/stat_reply.h"
+#include "pop3/session_port.h"
+#include "pop3/sock_tag.h"
 #include "settings/account.h"
 
 #include <QObject>
+#include <QQueue>
 #include <QString>
 
-#include <QQueue>
-
+#include <functional>
 #include <memory>
 
 namespace pop3 {
@@ -43,20 +41,26 @@ struct EngineOptions {
     qint16 Option8value = 0;  // 1: record the conversation in sockLog
     qint16 Checktimerval = 0; // minutes between timed checks; 0: none
     qint16 Closetimerval = 0; // seconds until the shown list hides itself; 0: never
-    qint16 Timeupval = 1;     // silent minutes after which a server is given up; 0: never
+    qint16 Timeupval = 1;     // minutes without progress after which a server is given up; 0: never
 
     static EngineOptions fromStore();
 };
 
-class CheckEngine : public QObject {
+class CheckEngine : public QObject, private SessionPort {
     Q_OBJECT
 public:
+    // A reply that brings less than this in a minute makes no progress (a trickle).
+    static constexpr qint64 kProgressFloor = 1024;
+    static constexpr qint32 kJunkCounterMax = 99999;
+
     // socket: the connection to use (a TcpPopSocket when null).
     CheckEngine(MailTable &mailTable, EngineHost &host, platform::Dialogs &dialogs,
                 std::unique_ptr<PopSocket> socket = nullptr, QObject *parent = nullptr);
     ~CheckEngine() override;
 
     EngineOptions options;
+    // Makes the journal a check settles earlier runs' pending deletions with (null: none).
+    void setJournalFactory(std::function<std::unique_ptr<DeletionLog>()> factory) { m_journalFactory = std::move(factory); }
 
     // Check cycle.
     void checkmail(qint16 mode); // 1: by the user or by time; 0: the re-check after a deletion
@@ -64,124 +68,121 @@ public:
     void clearNewFlags();
     bool anyNewMail() const;
     void checkNext();
-    void restartTimeup();
 
     // Retrieve and delete runs.
     void startRetrieve(); // the click of RetrBt
     void retrNext();
-    // A delete run of the marked messages; with a log, each account's entries are written to it
-    // before its first DELE and kept only for what the server confirmed.
+    // A delete run of the marked messages; with a journal, each account's entries are recorded
+    // before its first DELE and confirmed only for what the server deleted.
     void startDeleteRun(std::unique_ptr<DeletionLog> log);
     void deleNext();
 
     // Socket layer.
     void logon(qint16 mode);
-    // One command line (without CR LF) whose reply `sent` describes: logged, queued and sent.
-    void subSend(const QString &line, SentCommand sent);
-    // Queues without sending (a batch of pipelined commands); flushCommands sends them.
-    void queueCommand(const QString &line, SentCommand sent);
-    void flushCommands();
+    // One command line (without CR LF): logged, queued and sent.
+    void subSend(const QByteArray &line, SentCommand sent);
+    // Ends the current session now (QUIT unless a delete is under way), without a word.
     void subDisConn();
     void ShowErrMsg(const QString &text);
-    // A check of the account in hand failed: the windows say so whatever "Option3value" says.
-    // Nothing for the retrieve and delete runs.
-    void checkFailed(CheckFailure kind, const QString &detail);
     // A failure the user must hear of whatever "Option3value" says (the junk log unwritable).
     void tellUser(const QString &text);
-    // The teardown after the reply to QUIT: box idle, socket closed, driver timer started.
-    void teardown();
-    // After the "+OK" to QUIT: the conversation's results stand once the server has closed the
-    // connection without another byte. A reply too many (a server that does not dot-stuff let
-    // a message's text pass for one) shows up here instead of being matched to a later command.
-    void awaitClose();
-    // The error end of the socket itself (a reset, a close, replies out of step): the
-    // connection is closed without QUIT and the conversation's error end runs.
-    void connectionLost(const QString &text);
-    // The error end shared by the conversations: the text shown, QUIT, the driver timer.
-    // False when the run moved on to another connection while the box was open.
-    bool errorEnd(const QString &text, platform::Timer &driverTimer);
-    // Counts the connections opened; a handler that yielded compares it to see whether the
-    // run has moved on to another connection meanwhile.
-    quint64 connectionId() const { return m_connection; }
+
+    // The counters the windows read.
+    qint32 newMailCount() const { return m_newMailCount; }
+    qint32 prevMailCount() const { return m_prevMailCount; }
+    void clearMailCounts() { m_newMailCount = m_prevMailCount = 0; }
+    bool recheckAfterDelete() const { return m_recheckAfterDelete; }
+    // Removed junk ("Pomkucnt", 0..99999), written to the store whenever it changes.
+    qint32 junkCounter() const { return m_junkCounter; }
+    void setJunkCounter(qint32 value);
+    const QString &sockLog() const { return m_sockLog; }
+    int currentAccount() const { return m_curAcct; }
+    SessionState sessionState() const { return m_session.state(); }
+    SockTag sockTag() const { return m_sockTag; }
+    // Minutes in a row that brought less than kProgressFloor.
+    qint16 starvedMinutes() const { return m_starvedMinutes; }
+    PopSocket &socket() { return *m_socket; }
+    // The caption's word on marked messages that were skipped because they had gone.
+    QString goneNote() const;
 
     // The timers of the list window; tests fire their ticks.
     platform::Timer checktimer{60000};  // running from the start; a check every "Checktimerval" ticks
     platform::Timer logontimer{1000};   // the step to the next account of a check
-    platform::Timer timeuptimer{60000}; // silent minutes of the current conversation
+    platform::Timer timeuptimer{60000}; // a minute of the current session's progress
     platform::Timer closetimer{1000};   // started by Popup_Sound; hides the list
     platform::Timer retrtimer{1000};    // the step to the next account of a retrieve run
     platform::Timer deltimer{1000};     // the step to the next account of a delete run
     platform::Timer Timer1{300}; // the close settle timer; shutdown waits for its tick
 
-    // State shared with the list window, the filter and the mascot.
-    qint16 curAcct = 0;
-    qint32 newMailCount = 0;
-    qint32 prevMailCount = 0;
-    bool recheckAfterDelete = false;
-    qint32 junkCounter = 0; // removed junk messages, 0..99999 ("Pomkucnt")
-    QString sockLog;
-    QString savedCaption;
-    qint16 timeupCount = 1;
-    qint16 checkCount = 0;
-    qint16 closeCount = 0;
-    settings::Account account; // the account in hand, as loadadata gave it
-
-    // The connection and its conversation.
-    SockMode sockMode = SockMode::Check;
-    SockTag sockTag = SockTag::SockIdle;
-    PopState popState = PopState::Greeting;
-    Capabilities capabilities; // of the current connection, from CAPA
-    qint32 goneCount = 0;      // marked messages of this run no longer on the server
-
-    MailTable &mailTable;
-    EngineHost &host;
-    PopSocket &socket() { return *m_socket; }
-    CheckConversation &checkConversation() { return m_check; }
-    DeletionLog *deletionLog() { return m_deletionLog.get(); }
-    // Commands sent whose replies have not come yet.
-    qsizetype repliesAwaited() const { return m_sent.size(); }
-
-    int accountCount() const { return options.accountno; }
-    QString accountName(int n) const; // "Aname" + n as stored
-
-    // True while the current account's mailbox is what the list shows: the table still holds
-    // the account, and STAT gives the count and size of its last changed check.
-    bool mailboxAsListed(const StatReply &stat) const;
-    // The caption's word on marked messages that were skipped because they had gone.
-    QString goneNote() const;
-
 private:
-    friend class PopLogin;
+    // SessionPort
+    const settings::Account &account() const override { return m_account; }
+    int accountNumber() const override { return m_curAcct; }
+    MailTable &table() override { return m_table; }
+    bool recheck() const override { return m_recheckAfterDelete; }
+    void send(const QByteArray &line, SentCommand sent) override;
+    bool flush() override;
+    void startTls() override;
+    void close() override;
+    bool logging() const override { return options.Option8value != 0; }
+    void log(const QString &text) override { m_sockLog += text; }
+    DeletionLog *runJournal() override { return m_runJournal.get(); }
+    DeletionLog *settlingJournal() override { return m_settlingJournal.get(); }
+    void sessionEnded(const SessionOutcome &outcome) override;
 
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
     void deliverReplies(quint64 connection);
-    // The current conversation ends without its QUIT confirmed: it forgets what was pending.
-    void abandonConversation();
+    void lost(const QString &text);
     void endOfCheck();
     void closeConnection();
-    void connectFailed(const QString &text);
     void stopDrivers();
-    Conversation &conversationOf(SockMode mode);
+    void restartTimeup();
+    void addJunk(int count);
+    // Binds the rows of account `a` to the server m_account (as just loaded) names.
+    void bindAccount(int a);
+    std::unique_ptr<SessionJob> jobOf(SockMode mode) const;
     platform::Timer &driverTimerOf(SockMode mode);
     void checktimerTick();
     void timeuptimerTick();
     void closetimerTick();
 
+    MailTable &m_table;
+    EngineHost &m_host;
     platform::Dialogs &m_dialogs;
     std::unique_ptr<PopSocket> m_socket;
+    MailboxSession m_session{*this};
     ReplyReader m_reader;
     QQueue<SentCommand> m_sent; // the commands whose replies are awaited, in order
     QByteArray m_outbox;        // command bytes the socket has not taken yet
+    qsizetype m_outboxCommands = 0; // commands with bytes still in m_outbox
     QByteArray m_receiveBuffer;
-    bool m_live = false;        // a conversation runs and has not had its QUIT confirmed
-    bool m_awaitingClose = false; // QUIT confirmed; the server's close is awaited
-    std::unique_ptr<DeletionLog> m_deletionLog;
-    quint64 m_connection = 0; // counts logons; a stale notification finds it changed
-    PopLogin m_login;
-    CheckConversation m_check;
-    RetrieveConversation m_retrieve;
-    DeleteConversation m_delete;
+    quint64 m_connection = 0;   // counts logons; a stale notification finds it changed
+    bool m_quietEnd = false;    // the session is ended by the engine itself (subDisConn)
+    SockMode m_sockMode = SockMode::Check;
+    SockTag m_sockTag = SockTag::SockIdle;
+    settings::Account m_account; // the account in hand, as loaded for its connection
+    std::unique_ptr<DeletionLog> m_runJournal;
+    std::unique_ptr<DeletionLog> m_settlingJournal;
+    std::function<std::unique_ptr<DeletionLog>()> m_journalFactory;
+
+    // The check cycle.
+    int m_curAcct = 0;
+    qint32 m_newMailCount = 0;
+    qint32 m_prevMailCount = 0;
+    bool m_recheckAfterDelete = false;
+    qint32 m_junkCounter = 0;
+    qint32 m_goneCount = 0;
+    QString m_notes;        // words for the caption at the end of the run
+    QString m_sockLog;
+    QString m_savedCaption;
+    qint16 m_checkCount = 0;
+    qint16 m_closeCount = 0;
+    // Progress of the current session: bytes received, at the last minute's mark, and the
+    // minutes in a row that brought less than kProgressFloor.
+    qint64 m_bytesReceived = 0;
+    qint64 m_bytesAtMark = 0;
+    qint16 m_starvedMinutes = 0;
 };
 
 } // namespace pop3

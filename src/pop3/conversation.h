@@ -1,6 +1,5 @@
 #pragma once
-// One kind of POP3 conversation: what it does with each reply of the server, and how it ends
-// on an error.
+// The commands of a POP3 session and the shape of their replies.
 
 #include "pop3/reply_reader.h"
 
@@ -9,12 +8,13 @@
 namespace pop3 {
 
 // The command a reply answers. Replies come in the order the commands were sent, so a
-// pipelined batch is matched one by one.
-enum class Cmd { Greeting, Stls, User, Pass, Capa, Stat, Uidl, List, Top, Retr, Dele, Quit };
+// pipelined batch is matched one by one. Proof is "TOP n 0": the header that proves which
+// message n is before it is retrieved or deleted.
+enum class Cmd { Greeting, Stls, User, Pass, Capa, Stat, Uidl, List, Top, Proof, Retr, Dele, Quit };
 
 struct SentCommand {
     Cmd cmd = Cmd::Greeting;
-    int n = 0; // TOP, RETR, DELE: the message number; the conversations keep what it stands for
+    int n = 0; // TOP, RETR, DELE: the message number
 };
 
 // The shape of the reply a command gets.
@@ -25,6 +25,7 @@ inline ReplyReader::Shape replyShape(Cmd cmd)
     case Cmd::Uidl:
     case Cmd::List:
     case Cmd::Top:
+    case Cmd::Proof:
     case Cmd::Retr:
         return ReplyReader::Shape::MultiLine;
     default:
@@ -32,45 +33,9 @@ inline ReplyReader::Shape replyShape(Cmd cmd)
     }
 }
 
-// How many commands may wait for their replies at once: a window of them when the server
-// offers PIPELINING, else one (small enough that a batch never fills the socket's buffer).
-inline int commandWindow(bool pipelining)
-{
-    return pipelining ? 64 : 1;
-}
-
-// The window is topped up in batches: once half of it has been answered.
-inline bool timeToRefill(qsizetype awaited, int window)
-{
-    return awaited <= window / 2;
-}
-
 // The status line of a reply as text (code page 932), with its line end.
 QString statusText(const Reply &reply);
-
-class Conversation {
-public:
-    virtual ~Conversation() = default;
-    // A new connection for the account in hand: nothing of the last one carries over.
-    virtual void begin() = 0;
-    // A whole reply of the server to the command `sent`.
-    virtual void reply(const SentCommand &sent, Reply &reply) = 0;
-    // The error end: a server "-ERR", a lost connection or a failed connect.
-    virtual void errorEnd(const QString &text) = 0;
-    // The conversation ends without the server's "+OK" to its QUIT (an error, a time-up, a run
-    // that takes over, a lost connection): whatever waited for that confirmation is dropped.
-    virtual void abandoned() {}
-    // After the "+OK" to QUIT that awaitClose() was asked for, the server closed the connection
-    // with nothing more said: every reply was matched to its command.
-    virtual void closedCleanly() {}
-    // Whether a QUIT may still be sent when the conversation is cut short. A delete conversation
-    // with DELEs under way says no: without QUIT the server deletes nothing, which is the only
-    // outcome the junk log can be sure of.
-    virtual bool quitWhenCutShort() const { return true; }
-    // Steps of the logon (PopLogin) that some conversations take note of: the greeting's
-    // "+OK", and the "+OK" to USER.
-    virtual void greeted() {}
-    virtual void userAccepted() {}
-};
+// The server's own words after "+OK" or "-ERR".
+QString serverWords(const Reply &reply);
 
 } // namespace pop3

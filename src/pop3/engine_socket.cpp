@@ -1,8 +1,9 @@
-// The socket layer of the engine: logon, the commands and their replies, subDisConn, the
-// notification dispatch with the box's Tag, the receive step, the teardown and the error boxes.
+// The socket layer of the engine and its side of the session's port: logon, the commands and
+// their bytes, the notification dispatch by the box's Tag, the receive step and the close.
 
 #include "pop3/check_engine.h"
 
+#include "platform/codepage.h"
 #include "platform/events.h"
 #include "pop3/resolve_host.h"
 #include "pop3/sock_err_text.h"
@@ -26,12 +27,6 @@ void CheckEngine::ShowErrMsg(const QString &text)
     tellUser(text);
 }
 
-void CheckEngine::checkFailed(CheckFailure kind, const QString &detail)
-{
-    if (sockMode == SockMode::Check)
-        host.checkFailed(curAcct, kind, detail);
-}
-
 void CheckEngine::tellUser(const QString &text)
 {
     platform::MessageRequest request;
@@ -45,205 +40,197 @@ void CheckEngine::tellUser(const QString &text)
 void CheckEngine::logon(qint16 mode)
 {
     // An abandoned connection is closed before the next one opens, so none of its late
-    // replies can reach the new conversation.
+    // replies can reach the new session.
     closeConnection();
     ++m_connection;
-    const quint64 connection = m_connection;
-    sockMode = static_cast<SockMode>(mode);
-    sockTag = SockTag::SockIdle;
-    popState = PopState::Greeting;
-    capabilities = Capabilities();
+    m_sockMode = static_cast<SockMode>(mode);
+    m_sockTag = SockTag::SockIdle;
     m_reader.reset();
     m_sent.clear();
     m_outbox.clear();
-    conversationOf(sockMode).begin();
-    m_login.begin(account.Tls);
+    m_outboxCommands = 0;
+    m_bytesReceived = 0;
+    m_bytesAtMark = 0;
+    m_session.begin(jobOf(m_sockMode));
 
-    QString error;
-    if (account.Hname.trimmed().isEmpty()) {
-        error = QStringLiteral("相手先が指定されていません");
-    } else if (m_socket->create() != 0) {
-        error = QStringLiteral("ｿｹｯﾄ生成ができませんでした");
-    } else {
-        m_live = true;
-        m_sent.enqueue(SentCommand{Cmd::Greeting});
-        m_reader.expect(ReplyReader::Shape::Line);
-        const ResolvedHost resolved = ResolveHost(account.Hname);
-        if (resolved.code != 0) {
-            connectFailed(SockErrText(resolved.code));
-            return;
-        }
-        const int code = m_socket->connectTo(resolved.address, static_cast<quint16>(account.Portno));
-        if (code != 0 && code != WSAEWOULDBLOCK) {
-            connectFailed(SockErrText(code));
-            return;
-        }
-        sockTag = SockTag::SockConnecting;
-        platform::yieldOnce();
+    // Without a connection to wait for, the box is all; the time-up moves on, as the design has it.
+    if (m_account.Hname.trimmed().isEmpty()) {
+        ShowErrMsg(QStringLiteral("相手先が指定されていません"));
         return;
     }
-    checkFailed(CheckFailure::NoConnection, error);
-    ShowErrMsg(error);
-    if (connection != m_connection)
+    if (m_socket->create() != 0) {
+        ShowErrMsg(QStringLiteral("ｿｹｯﾄ生成ができませんでした"));
         return;
-    closeConnection();
-    sockTag = SockTag::SockIdle;
-    popState = PopState::Greeting;
+    }
+    m_sent.enqueue(SentCommand{Cmd::Greeting});
+    m_reader.expect(ReplyReader::Shape::Line);
+    const ResolvedHost resolved = ResolveHost(m_account.Hname);
+    if (resolved.code != 0) {
+        lost(SockErrText(resolved.code));
+        return;
+    }
+    const int code = m_socket->connectTo(resolved.address, static_cast<quint16>(m_account.Portno));
+    if (code != 0 && code != WSAEWOULDBLOCK) {
+        lost(SockErrText(code));
+        return;
+    }
+    m_sockTag = SockTag::SockConnecting;
+    platform::yieldOnce();
 }
 
-void CheckEngine::connectFailed(const QString &text)
-{
-    closeConnection();
-    sockTag = SockTag::SockIdle;
-    checkFailed(CheckFailure::NoConnection, text);
-    conversationOf(sockMode).errorEnd(text);
-}
-
-void CheckEngine::queueCommand(const QString &line, SentCommand sent)
+void CheckEngine::send(const QByteArray &line, SentCommand sent)
 {
     if (options.Option8value != 0) {
-        if (line.contains(QLatin1String("PASS")))
-            sockLog += QStringLiteral("PASS ******************************\r\n");
+        // Any line naming PASS is masked, as the design has it (a user name may hold it too).
+        if (sent.cmd == Cmd::Pass || line.contains("PASS"))
+            m_sockLog += QStringLiteral("PASS ******************************\r\n");
         else
-            sockLog += line + QStringLiteral("\r\n\r\n");
+            m_sockLog += QString::fromLatin1(line) + QStringLiteral("\r\n\r\n");
     }
     if (!m_socket->isOpen())
         return;
-    m_outbox += platform::toAnsi(line);
+    m_outbox += line;
     m_outbox += "\r\n";
+    ++m_outboxCommands;
     m_sent.enqueue(sent);
     m_reader.expect(replyShape(sent.cmd));
 }
 
-void CheckEngine::flushCommands()
+bool CheckEngine::flush()
 {
     if (m_outbox.isEmpty() || !m_socket->isOpen())
-        return;
+        return m_outbox.isEmpty();
     // Each command gives its reply the full time-up.
     restartTimeup();
     int code = 0;
-    const qint64 sent = m_socket->send(m_outbox, &code);
-    if (sent >= 0 || code == WSAEWOULDBLOCK) {
-        m_outbox.remove(0, qMax<qint64>(sent, 0));
-        if (!m_outbox.isEmpty()) {
-            // The socket buffer is full: the rest goes when it can take more.
-            m_socket->select(SockEvent::Write);
-            sockTag = SockTag::SockSending;
-        } else if (sockTag != SockTag::SockReceiving && sockTag != SockTag::SockConnecting) {
-            m_socket->select(SockEvent::Read);
-            sockTag = SockTag::SockReceiving;
-        }
-        return;
+    const qint64 taken = m_socket->send(m_outbox, &code);
+    if (taken < 0 && code != WSAEWOULDBLOCK) {
+        // A send that fails has lost the connection: its error end, at once.
+        const QString text = SockErrText(code);
+        lost(text == kZeroText ? kPeerClosed : text);
+        return false;
     }
-    // A send that fails has lost the connection: its error end, at once.
-    const QString text = SockErrText(code);
-    connectionLost(text == kZeroText ? kPeerClosed : text);
+    if (taken > 0) {
+        m_outboxCommands -= QByteArrayView(m_outbox).first(taken).count('\n');
+        m_outbox.remove(0, taken);
+    }
+    if (m_sockTag == SockTag::SockConnecting || m_sockTag == SockTag::SockSecuring)
+        return m_outbox.isEmpty();
+    if (!m_outbox.isEmpty() && m_sent.size() == m_outboxCommands) {
+        // Nothing is on its way back: wait until the socket takes more.
+        m_socket->select(SockEvent::Write);
+        m_sockTag = SockTag::SockSending;
+        return false;
+    }
+    // Replies are on their way: keep reading, so neither side waits on a full buffer; the
+    // rest of the commands goes after the next receive.
+    if (m_sockTag != SockTag::SockReceiving) {
+        m_socket->select(SockEvent::Read);
+        m_sockTag = SockTag::SockReceiving;
+    }
+    return m_outbox.isEmpty();
 }
 
-void CheckEngine::subSend(const QString &line, SentCommand sent)
+void CheckEngine::subSend(const QByteArray &line, SentCommand sent)
 {
-    queueCommand(line, sent);
-    flushCommands();
+    send(line, sent);
+    flush();
+}
+
+void CheckEngine::startTls()
+{
+    m_sockTag = SockTag::SockSecuring;
+    // A pin edited by hand in the store may differ in case or keep a space.
+    m_socket->startTls({m_account.Hname.trimmed(), m_account.TlsPin.trimmed().toLower()});
+}
+
+void CheckEngine::close()
+{
+    m_socket->close();
+    m_outbox.clear();
+    m_outboxCommands = 0;
 }
 
 void CheckEngine::subDisConn()
 {
-    popState = PopState::QuitSent;
-    if (m_live && !conversationOf(sockMode).quitWhenCutShort()) {
-        closeConnection();
+    if (!m_session.running())
         return;
-    }
-    subSend(QStringLiteral("QUIT"), SentCommand{Cmd::Quit});
+    m_quietEnd = true;
+    m_session.handle(SessionEvent(SessionEvent::Kind::CutShort));
+    m_quietEnd = false;
     // The QUIT goes out before whatever the caller does next (often the next connection).
     platform::yieldOnce();
 }
 
-void CheckEngine::teardown()
+void CheckEngine::lost(const QString &text)
 {
-    m_live = false;
-    sockTag = SockTag::SockIdle;
-    closeConnection();
-    driverTimerOf(sockMode).start();
-}
-
-void CheckEngine::awaitClose()
-{
-    if (m_reader.pendingBytes() > 0) {
-        connectionLost(QString()); // more than was asked for: the replies were out of step
-        return;
-    }
-    m_awaitingClose = true;
-}
-
-bool CheckEngine::errorEnd(const QString &text, platform::Timer &driverTimer)
-{
-    // Nothing of this conversation goes on while an error box is open.
-    const quint64 connection = m_connection;
-    sockTag = SockTag::SockIdle;
-    popState = PopState::QuitSent;
-    ShowErrMsg(text);
-    if (connection != m_connection)
-        return false; // the run moved on while the box was open
-    subDisConn();
-    driverTimer.start();
-    return true;
-}
-
-void CheckEngine::connectionLost(const QString &text)
-{
-    closeConnection();
-    sockTag = SockTag::SockIdle;
-    if (popState == PopState::QuitSent) {
-        // Already on its way out (an error end or the time-up sent QUIT): nothing to report.
-        driverTimerOf(sockMode).start();
-        return;
-    }
-    // Replies that make no sense are the server's doing; the rest is the connection's.
-    const bool garbled = text == kOutOfStep || text == kTooLarge || text.isEmpty();
-    checkFailed(garbled ? CheckFailure::ServerRefused : CheckFailure::NoConnection, text);
-    conversationOf(sockMode).errorEnd(text);
-}
-
-void CheckEngine::abandonConversation()
-{
-    if (!m_live)
-        return;
-    m_live = false;
-    conversationOf(sockMode).abandoned();
+    close();
+    m_sockTag = SockTag::SockIdle;
+    SessionEvent event(SessionEvent::Kind::Lost);
+    event.text = text;
+    m_session.handle(event);
 }
 
 void CheckEngine::closeConnection()
 {
-    m_awaitingClose = false;
-    abandonConversation();
+    if (m_session.running()) {
+        // Cut short without a word: whatever waited for its QUIT is let go.
+        const bool quiet = m_quietEnd;
+        m_quietEnd = true;
+        m_session.handle(SessionEvent(SessionEvent::Kind::CutShort));
+        m_quietEnd = quiet;
+    }
     m_socket->close();
     m_sent.clear();
     m_outbox.clear();
+    m_outboxCommands = 0;
     m_reader.reset();
+    m_sockTag = SockTag::SockIdle;
 }
 
 void CheckEngine::onSockNotify(SockEvent event, int code)
 {
-    switch (sockTag) {
+    switch (m_sockTag) {
     case SockTag::SockIdle:
         return;
     case SockTag::SockConnecting:
-        // The connect's result: a refused or unreachable peer ends the conversation now.
+        // The connect's result: a refused or unreachable peer ends the session now.
         if (event == SockEvent::Connect && code != 0) {
-            connectFailed(SockErrText(code));
+            lost(SockErrText(code));
             return;
         }
-        m_login.connected();
-        flushCommands();
+        m_socket->select(SockEvent::Read);
+        m_sockTag = SockTag::SockReceiving;
+        m_session.handle(SessionEvent(SessionEvent::Kind::Connected));
         return;
-    case SockTag::SockSecuring:
-        if (event == SockEvent::Secured)
-            m_login.secured(code, conversationOf(sockMode));
+    case SockTag::SockSecuring: {
+        if (event != SockEvent::Secured)
+            return;
+        SessionEvent secured(SessionEvent::Kind::Secured);
+        secured.code = code;
+        if (code != 0) {
+            secured.text = m_socket->tlsFailure();
+            m_sockTag = SockTag::SockIdle;
+        } else {
+            if (options.Option8value != 0)
+                m_sockLog += QStringLiteral("TLS: ") + m_socket->tlsSession() + QStringLiteral("\r\n");
+            // Nothing received in plain text belongs to the secured conversation.
+            m_reader.reset();
+            m_sent.clear();
+            if (m_session.state() == SessionState::Greeting) {
+                m_sent.enqueue(SentCommand{Cmd::Greeting});
+                m_reader.expect(ReplyReader::Shape::Line);
+            }
+            m_socket->select(SockEvent::Read);
+            m_sockTag = SockTag::SockReceiving;
+        }
+        m_session.handle(secured);
         return;
+    }
     case SockTag::SockSending:
         m_socket->select(SockEvent::Read);
-        sockTag = SockTag::SockReceiving;
-        flushCommands();
+        m_sockTag = SockTag::SockReceiving;
+        flush();
         return;
     case SockTag::SockReceiving:
         // A send-ready notification that comes late still has to turn to reading, or the reply
@@ -267,43 +254,48 @@ void CheckEngine::receiveStep()
     int code = 0;
     const qint64 n = m_socket->receive(m_receiveBuffer.data(), kReceiveSize, &code);
     if (n > 0) {
+        m_bytesReceived += n;
         m_reader.feed(QByteArrayView(m_receiveBuffer.constData(), n));
         deliverReplies(connection);
-    } else if (n == 0 && m_awaitingClose) {
-        m_awaitingClose = false;
-        m_live = false;
-        conversationOf(sockMode).closedCleanly();
-        teardown();
+        if (connection == m_connection && !m_outbox.isEmpty())
+            flush();
     } else if (n == 0) {
-        // The server has closed: no reply can complete any more.
-        connectionLost(kPeerClosed);
+        // The server has closed: after QUIT's "+OK" the session commits, else it is lost.
+        m_socket->close();
+        m_sockTag = SockTag::SockIdle;
+        m_session.handle(SessionEvent(SessionEvent::Kind::ServerClosed));
     } else if (code != 0 && code != WSAEWOULDBLOCK) {
-        connectionLost(SockErrText(code));
+        lost(SockErrText(code));
     }
 }
 
 void CheckEngine::deliverReplies(quint64 connection)
 {
-    while (connection == m_connection && m_live && m_reader.hasReply()) {
+    while (connection == m_connection && m_session.running() && m_reader.hasReply()) {
         Reply reply = m_reader.takeReply();
         const SentCommand sent = m_sent.dequeue();
         // The next reply has the full time-up again.
         restartTimeup();
-        Conversation &conversation = conversationOf(sockMode);
-        if (!m_login.reply(sent, reply, conversation))
-            conversation.reply(sent, reply);
+        SessionEvent event(SessionEvent::Kind::Replied);
+        event.sent = &sent;
+        event.reply = &reply;
+        m_session.handle(event);
     }
-    if (connection != m_connection || !m_live)
+    if (connection != m_connection || !m_session.running())
         return;
+    if (m_session.awaitingClose() && m_reader.pendingBytes() > 0) {
+        lost(kOutOfStep); // more than was asked for: the replies were out of step
+        return;
+    }
     switch (m_reader.fault()) {
     case ReplyReader::Fault::None:
         return;
     case ReplyReader::Fault::TooLarge:
-        connectionLost(kTooLarge);
+        lost(kTooLarge);
         return;
     case ReplyReader::Fault::NotAStatus:
     case ReplyReader::Fault::Unasked:
-        connectionLost(kOutOfStep);
+        lost(kOutOfStep);
         return;
     }
 }

@@ -4,12 +4,19 @@
 
 namespace pop3 {
 
+MailTable::~MailTable()
+{
+    if (m_observer)
+        m_observer->tableDestroyed();
+}
+
 void MailTable::create(int accounts)
 {
     m_accounts = qMax(0, accounts);
     m_capacity = kInitialCapacity;
     m_entries = QVector<MailEntry>(m_accounts * m_capacity);
     m_checkData = QVector<AccountCheckData>(m_accounts);
+    reset();
 }
 
 void MailTable::resizeAccounts(int accounts)
@@ -24,6 +31,7 @@ void MailTable::resizeAccounts(int accounts)
     m_entries = std::move(entries);
     m_checkData.resize(accounts);
     m_accounts = accounts;
+    reset();
 }
 
 void MailTable::growTo(int count)
@@ -45,6 +53,7 @@ void MailTable::setRows(int a, QVector<MailEntry> rows)
     growTo(int(rows.size()));
     for (int m = 1; m <= m_capacity; ++m)
         entry(m, a) = m <= rows.size() ? std::move(rows[m - 1]) : MailEntry();
+    rowsChanged(a);
 }
 
 void MailTable::dropRows(int a)
@@ -55,8 +64,21 @@ void MailTable::dropRows(int a)
         entry(m, a) = MailEntry();
     AccountCheckData &data = check(a);
     data.mailCount = 0;
+    data.statCount = 0;
     data.mailSize = -1;
     data.seenCount = 0;
+    data.stale = false;
+    data.noTop = false;
+    rowsChanged(a);
+}
+
+bool MailTable::bindIdentity(int a, const settings::AccountIdentity &id)
+{
+    if (!hasAccount(a) || check(a).identity == id)
+        return false;
+    dropRows(a);
+    check(a).identity = id;
+    return true;
 }
 
 MailEntry &MailTable::entry(int m, int a)
@@ -81,6 +103,18 @@ const AccountCheckData &MailTable::check(int a) const
 {
     Q_ASSERT(hasAccount(a));
     return m_checkData[a - 1];
+}
+
+void MailTable::rowsChanged(int a)
+{
+    if (m_observer)
+        m_observer->accountRowsChanged(a);
+}
+
+void MailTable::reset()
+{
+    if (m_observer)
+        m_observer->tableReset();
 }
 
 } // namespace pop3

@@ -1,7 +1,10 @@
 #pragma once
 // What the checker knows of every message on every server: mailTable(m, a) for message m of
 // account a (both from 1), plus each account's check data. Shared by the engine, the list
-// window, the filter and the mascot for the life of the program.
+// window, the filter and the mascot for the life of the program. Whoever shows the rows
+// observes the table: each change of an account's rows is announced for that account.
+
+#include "settings/account_identity.h"
 
 #include <QString>
 #include <QVector>
@@ -19,22 +22,52 @@ struct MailEntry {
     // Japanese that cannot be read, so the rules never take it for text without Japanese.
     bool fromUndecoded = false;
     bool subjectUndecoded = false;
-    QByteArray uid;        // the server's unique id (UIDL); empty when the server has none
-    qint64 octets = -1;    // the size LIST gave at the check; -1 unknown
+    // The mailbox the row was listed from; a session of any other never acts on the row.
+    settings::AccountIdentity identity;
+    QByteArray uid;         // the server's unique id (UIDL); empty when the server has none
+    qint64 octets = -1;     // the size LIST gave at the check; -1 unknown
+    qint32 number = 0;      // the message's number at the check that listed it
+    // The message's own identity from its header (Message-ID, else From, Subject and Date),
+    // so a later session without UIDL can prove the message at a number is this one.
+    QByteArray fingerprint;
 };
 
 // Per-account data of the check cycle.
-// Rows 1..mailCount always come from one complete check: a check that ends early leaves none.
+// Rows 1..mailCount always come from one complete check.
 struct AccountCheckData {
-    qint32 mailCount = 0;   // messages of the last changed STAT; rows listed
-    qint64 mailSize = 0;    // octets of the last changed STAT; -1 after a check that ended early
+    qint32 mailCount = 0;   // rows listed (of the last check that went through)
+    qint32 statCount = 0;   // messages of the last changed STAT
+    qint64 mailSize = 0;    // octets of the last changed STAT; -1: the next STAT is a change
     qint32 seenCount = 0;   // rows already shown at the previous list fill (the rest get "N")
     bool hasNewMail = false;
+    // The last check failed: the rows are those of the check before, shown but neither
+    // markable nor acted on until a check goes through again.
+    bool stale = false;
+    // The server refused TOP: changed mailboxes are listed without asking it again.
+    bool noTop = false;
+    settings::AccountIdentity identity; // the mailbox the rows belong to
+};
+
+// Told of every change of the rows.
+class MailTableObserver {
+public:
+    virtual ~MailTableObserver() = default;
+    // The rows (or the check data) of account a changed.
+    virtual void accountRowsChanged(int a) = 0;
+    // The table was made anew or its accounts resized: no row can be trusted.
+    virtual void tableReset() = 0;
+    // The table is going away: nothing of it may be read any more.
+    virtual void tableDestroyed() = 0;
 };
 
 class MailTable {
 public:
     static constexpr int kInitialCapacity = 10;
+
+    MailTable() = default;
+    MailTable(const MailTable &) = delete;
+    MailTable &operator=(const MailTable &) = delete;
+    ~MailTable();
 
     // Creates the table empty with capacity 10 for `accounts` accounts; clears every
     // account's check data so the next check reads every mailbox again.
@@ -54,6 +87,11 @@ public:
     // Account a lists nothing: every slot emptied, mailCount 0 and a size no STAT gives, so the
     // next check reads the mailbox again.
     void dropRows(int a);
+    // The rows of account a belong to mailbox `id` from now on: when it is another mailbox
+    // than before, the rows are dropped (true), so nothing of the old one can be acted on.
+    bool bindIdentity(int a, const settings::AccountIdentity &id);
+    // Whether the rows of account a may be marked and acted on.
+    bool actionable(int a) const { return hasAccount(a) && !check(a).stale; }
 
     // m in 1..capacity(), a in 1..accountCount().
     MailEntry &entry(int m, int a);
@@ -65,11 +103,21 @@ public:
     AccountCheckData &check(int a);
     const AccountCheckData &check(int a) const;
 
+    // Tells the observer (one at a time; null: none) of each change made through the calls
+    // above; a caller that edits entries in place calls rowsChanged itself. Watching is no
+    // change of the table, so a view holding it read-only may register.
+    void setObserver(MailTableObserver *observer) const { m_observer = observer; }
+    MailTableObserver *observer() const { return m_observer; }
+    void rowsChanged(int a);
+
 private:
+    void reset();
+
     int m_accounts = 0;
     int m_capacity = 0;
     QVector<MailEntry> m_entries;          // account-major: (a - 1) * capacity + (m - 1)
     QVector<AccountCheckData> m_checkData; // index a - 1
+    mutable MailTableObserver *m_observer = nullptr;
 };
 
 } // namespace pop3

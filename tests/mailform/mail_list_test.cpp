@@ -362,11 +362,11 @@ TEST_F(MailformTest, ListShowsWhatTheTableHoldsEvenBeforeARefill)
     EXPECT_EQ(engine.table.entry(2, 1).junkMark, 0);
     EXPECT_EQ(column(1), QStringList({"○", ""}));
     engine.table.check(1).mailCount = 2;
-    // A table made anew with fewer accounts leaves the old rows empty, and a click on one
-    // marks nothing.
+    // A table made anew with fewer accounts: the list observes it and lets the old rows go,
+    // and a click where they were marks nothing.
     engine.table.create(0);
-    EXPECT_EQ(column(3), QStringList({"", ""}));
+    EXPECT_TRUE(column(3).isEmpty());
     clickRow(1);
-    EXPECT_EQ(column(1), QStringList({"", ""}));
+    EXPECT_TRUE(column(1).isEmpty());
     EXPECT_FALSE(form->RetrBt()->isEnabled());
 }

@@ -11,7 +11,6 @@
 
 #include <QTcpServer>
 
-using pop3::PopState;
 using pop3test::EngineTest;
 using testsupport::FakePop3Server;
 using testsupport::FakeReply;
@@ -58,7 +57,7 @@ TEST_F(CheckCycleTest, ChangedMailboxIsFetchedWithOneTopPerMessage)
     EXPECT_EQ(table.check(1).mailCount, 3);
     EXPECT_EQ(table.check(1).mailSize, server.mailboxSize());
     EXPECT_TRUE(table.check(1).hasNewMail);
-    EXPECT_EQ(engine->newMailCount, 3);
+    EXPECT_EQ(engine->newMailCount(), 3);
 
     EXPECT_TRUE(host.captions.contains(kChecking1));
     EXPECT_EQ(host.caption(), QStringLiteral("3通のメールが届いてるぜ!"));
@@ -82,8 +81,8 @@ TEST_F(CheckCycleTest, UnchangedMailboxCostsUserPassStatQuitAndStillCounts)
     ASSERT_TRUE(check());
     EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_FALSE(table.check(1).hasNewMail);
-    EXPECT_EQ(engine->newMailCount, 3);
-    EXPECT_EQ(engine->prevMailCount, 3);
+    EXPECT_EQ(engine->newMailCount(), 3);
+    EXPECT_EQ(engine->prevMailCount(), 3);
     EXPECT_EQ(table.entry(2, 1).bodyText, QStringLiteral("kept"));
     EXPECT_EQ(host.caption(), QStringLiteral("3通のメールが届いてるぜ!"));
     EXPECT_EQ(host.calls, QStringList({"freezeMascot", "ClearMarks", "FillMailList", "returnMascotToBase"}));
@@ -101,7 +100,7 @@ TEST_F(CheckCycleTest, EmptyMailboxQuitsAfterStatAndKeepsTheOldSize)
     EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(table.check(1).mailCount, 0);
     EXPECT_EQ(table.check(1).mailSize, oldSize);
-    EXPECT_EQ(engine->newMailCount, 0);
+    EXPECT_EQ(engine->newMailCount(), 0);
     EXPECT_EQ(host.caption(), QStringLiteral("ポムク LAN"));
     EXPECT_EQ(host.count(QStringLiteral("clearMailList")), 1);
 }
@@ -130,8 +129,8 @@ TEST_F(CheckCycleTest, TableGrowsToTheStatCountKeepingEntries)
 
     ASSERT_TRUE(check());
     EXPECT_EQ(table.capacity(), 12);
-    EXPECT_EQ(engine->checkConversation().statCount, 12);
-    EXPECT_EQ(engine->checkConversation().statSize, server.mailboxSize());
+    EXPECT_EQ(table.check(2).statCount, 12);
+    EXPECT_EQ(table.check(2).mailSize, server.mailboxSize());
     EXPECT_EQ(table.entry(12, 2).subjectText, QStringLiteral("Message 12"));
     EXPECT_EQ(table.entry(4, 1).subjectText, QStringLiteral("kept"));
 }
@@ -196,9 +195,9 @@ TEST_F(CheckCycleTest, TopResponsesSplitAtAwkwardPlaces)
     }
 }
 
-// An account whose check ends early lists nothing: rows half fetched would be acted on by a
-// later deletion as if they were the mailbox.
-TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesLeavesTheAccountUnlisted)
+// An account whose check ends early keeps the rows of its last good check, stale: rows half
+// fetched would be acted on by a later deletion as if they were the mailbox.
+TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesKeepsTheLastGoodRowsStale)
 {
     FakePop3Server second;
     second.messages = testsupport::numberedMails(2);
@@ -218,11 +217,13 @@ TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesLeavesTheAccountUnlisted)
     ASSERT_TRUE(check());
     EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" no such message\r\n"}));
-    EXPECT_EQ(table.check(1).mailCount, 0);
-    for (int m = 1; m <= table.capacity(); ++m)
-        EXPECT_TRUE(table.entry(m, 1).subjectText.isEmpty()) << m;
+    EXPECT_EQ(table.check(1).mailCount, 3) << "the last good check's rows stay";
+    EXPECT_TRUE(table.check(1).stale);
+    EXPECT_FALSE(table.actionable(1));
+    EXPECT_EQ(table.entry(2, 1).subjectText, QStringLiteral("Hello World"));
+    EXPECT_TRUE(table.entry(4, 1).subjectText.isEmpty()) << "nothing of the failed check";
     EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
-    EXPECT_EQ(engine->newMailCount, 2) << "only what is listed";
+    EXPECT_EQ(engine->newMailCount(), 2) << "only what is listed";
 
     // The next check reads the mailbox again, whole.
     server.script = nullptr;
@@ -231,6 +232,7 @@ TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesLeavesTheAccountUnlisted)
     EXPECT_EQ(texts(server.commands).count(QStringLiteral("TOP 4 5")), 1);
     EXPECT_EQ(table.check(1).mailCount, 4);
     EXPECT_EQ(table.entry(4, 1).subjectText, QStringLiteral("Fourth"));
+    EXPECT_FALSE(table.check(1).stale);
 }
 
 TEST_F(CheckCycleTest, ErrorBoxesFollowOption3value)
@@ -266,13 +268,13 @@ TEST_F(CheckCycleTest, LogHoldsCommandsAndTopResponsesWithThePasswordMasked)
     ASSERT_TRUE(check());
     const QString mask = QStringLiteral("PASS ******************************\r\n");
     const QString top = QString::fromLatin1(server.multiLine(1, 5));
-    EXPECT_EQ(engine->sockLog, mask + mask + QStringLiteral("CAPA\r\n\r\nSTAT\r\n\r\nLIST\r\n\r\nTOP 1 5\r\n\r\n") + top
+    EXPECT_EQ(engine->sockLog(), mask + mask + QStringLiteral("CAPA\r\n\r\nSTAT\r\n\r\nLIST\r\n\r\nTOP 1 5\r\n\r\n") + top
                                    + QStringLiteral("\r\n\r\nQUIT\r\n\r\n"));
 
     // Without the switch nothing is recorded, and the next run starts the log afresh.
     engine->options.Option8value = 0;
     ASSERT_TRUE(check());
-    EXPECT_TRUE(engine->sockLog.isEmpty());
+    EXPECT_TRUE(engine->sockLog().isEmpty());
 }
 
 TEST_F(CheckCycleTest, NonAsciiPasswordIsSentInTheAnsiCodePage)
@@ -304,7 +306,7 @@ TEST_F(CheckCycleTest, SkippedAccountIsNamedButNotConnected)
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN -チェック中:Acct2-")));
     EXPECT_EQ(table.check(2).mailCount, 7);
     EXPECT_EQ(table.entry(1, 2).subjectText, QStringLiteral("old"));
-    EXPECT_EQ(engine->newMailCount, 5);
+    EXPECT_EQ(engine->newMailCount(), 5);
     EXPECT_EQ(host.caption(), QStringLiteral("5通のメールが届いてるぜ!"));
 }
 
@@ -319,13 +321,12 @@ TEST_F(CheckCycleTest, NoAccountsEndsAtOnce)
 TEST_F(CheckCycleTest, RecheckAfterDeleteNeverFlagsNewMail)
 {
     addAccount(1, server.port());
-    engine->recheckAfterDelete = true;
-    ASSERT_TRUE(check(0));
+    ASSERT_TRUE(deleteMarked()) << "a delete run with nothing marked ends in the re-check";
     EXPECT_FALSE(table.check(1).hasNewMail);
     EXPECT_EQ(table.check(1).mailCount, 3);
     EXPECT_EQ(host.count(QStringLiteral("returnMascotToBase")), 1);
     EXPECT_EQ(host.count(QStringLiteral("freezeMascot")), 0);
-    EXPECT_TRUE(engine->recheckAfterDelete) << "only a check with mode 1 clears it";
+    EXPECT_TRUE(engine->recheckAfterDelete()) << "only a check with mode 1 clears it";
 }
 
 // A connect that fails after it started ends the conversation at once with its text; port 0
@@ -389,17 +390,17 @@ TEST_F(CheckCycleTest, SilentServerIsGivenUpAtTheTimeupvalthSilentMinute)
     addAccount(1, server.port());
     addAccount(2, second.port());
     engine->checkmail(1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return server.connections == 1 && engine->sockTag == pop3::SockTag::SockReceiving; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return server.connections == 1 && engine->sockTag() == pop3::SockTag::SockReceiving; }));
 
     engine->timeuptimer.fire();
-    EXPECT_EQ(engine->timeupCount, 2);
+    EXPECT_EQ(engine->starvedMinutes(), 1);
     EXPECT_FALSE(engine->logontimer.isEnabled());
     testsupport::pumpFor(20);
     EXPECT_TRUE(server.commands.isEmpty());
 
     engine->timeuptimer.fire();
-    EXPECT_EQ(engine->popState, PopState::QuitSent);
-    EXPECT_EQ(engine->timeupCount, 1);
+    EXPECT_EQ(engine->sessionState(), pop3::SessionState::Abandoned);
+    EXPECT_EQ(engine->starvedMinutes(), 0);
     EXPECT_TRUE(engine->logontimer.isEnabled());
     EXPECT_EQ(host.caption(), kChecking1) << "a check's time-up leaves the caption to the next account";
     EXPECT_EQ(host.count(QStringLiteral("mascotAfterTimeup")), 1);
@@ -423,8 +424,8 @@ TEST_F(CheckCycleTest, TimeupvalZeroNeverGivesUp)
             engine->timeuptimer.fire();
     }
     EXPECT_FALSE(engine->logontimer.isEnabled());
-    EXPECT_EQ(engine->timeupCount, 32767) << "counts on without wrapping";
-    EXPECT_NE(engine->popState, PopState::QuitSent);
+    EXPECT_EQ(engine->starvedMinutes(), 32767) << "counts on without wrapping";
+    EXPECT_EQ(engine->sessionState(), pop3::SessionState::Greeting);
 }
 
 TEST_F(CheckCycleTest, ServerThatClosesTheConnectionEndsItAtOnce)
@@ -537,7 +538,7 @@ TEST_F(CheckCycleTest, CheckStartedDuringAnotherTakesOver)
                            "TOP 2 5", "TOP 3 5", "QUIT"}));
     EXPECT_EQ(server.connections, 2);
     EXPECT_EQ(host.checkEnds, 1) << "the interrupted check never reaches its end";
-    EXPECT_EQ(engine->newMailCount, 5);
+    EXPECT_EQ(engine->newMailCount(), 5);
     EXPECT_EQ(host.captions.count(kChecking1), 2);
     testsupport::pumpFor(50);
     EXPECT_EQ(host.checkEnds, 1);
@@ -563,7 +564,7 @@ TEST_F(CheckCycleTest, AccountRemovedFromTheTableDuringItsCheckIsNotListed)
     ASSERT_TRUE(check());
     EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(table.accountCount(), 1);
-    EXPECT_EQ(engine->newMailCount, 3) << "only the mail of the account still listed";
+    EXPECT_EQ(engine->newMailCount(), 3) << "only the mail of the account still listed";
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -577,7 +578,6 @@ TEST_F(CheckCycleTest, ChecktimerChecksEveryChecktimervalthMinute)
     engine->checkmail(1); // a manual check does not move the timed one
     ASSERT_TRUE(run([&] { return host.checkEnds == 1; }));
     engine->checktimer.fire();
-    EXPECT_EQ(engine->checkCount, 0);
     ASSERT_TRUE(run([&] { return host.checkEnds == 2; }));
     EXPECT_EQ(server.connections, 2);
     EXPECT_TRUE(engine->checktimer.isEnabled());
@@ -599,7 +599,6 @@ TEST_F(CheckCycleTest, ClosetimerHidesTheListAtTheClosetimervalthSecond)
     engine->closetimer.fire();
     EXPECT_EQ(host.count(QStringLiteral("hideMailform")), 1);
     EXPECT_FALSE(engine->closetimer.isEnabled());
-    EXPECT_EQ(engine->closeCount, 0);
 
     engine->options.Closetimerval = 0; // stays until closed by hand
     engine->closetimer.start();

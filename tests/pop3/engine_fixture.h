@@ -58,6 +58,19 @@ public:
         ++checkEnds;
     }
     void mascotAfterTimeup() override { calls.append(QStringLiteral("mascotAfterTimeup")); }
+    void checkFailed(int account, pop3::CheckFailure kind, const QString &detail) override
+    {
+        failures.append({account, kind, detail});
+    }
+    void checkSucceeded(int account) override { successes.append(account); }
+
+    struct Failure {
+        int account;
+        pop3::CheckFailure kind;
+        QString detail;
+    };
+    QList<Failure> failures; // checkFailed calls, in order
+    QList<int> successes;    // checkSucceeded calls, in order
 
     int count(const QString &call) const { return int(calls.count(call)); }
 

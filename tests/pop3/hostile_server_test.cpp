@@ -251,7 +251,7 @@ TEST_F(HostileServerTest, HundredThousandMessagesListAndDeleteExactlyTheMarkedOn
     ASSERT_TRUE(run([&] { return host.checkEnds > ends; }, 120000));
     ASSERT_EQ(table.check(1).mailCount, 100000);
     EXPECT_LT(socket->sent.size(), 100000 / 16) << "TOP commands go in batches";
-    EXPECT_EQ(engine->newMailCount, 100002);
+    EXPECT_EQ(engine->newMailCount(), 100002);
     EXPECT_EQ(table.entry(99999, 1).subjectText, QStringLiteral("M99999"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
@@ -266,7 +266,7 @@ TEST_F(HostileServerTest, HundredThousandMessagesListAndDeleteExactlyTheMarkedOn
     EXPECT_EQ(deles, QList<QByteArray>({"DELE 99998"}));
     EXPECT_EQ(server.messages.size(), 99998);
     EXPECT_FALSE(server.messages.contains(many[99998]));
-    EXPECT_EQ(engine->junkCounter, 1);
+    EXPECT_EQ(engine->junkCounter(), 1);
 }
 
 } // namespace

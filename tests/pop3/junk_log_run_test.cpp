@@ -87,7 +87,7 @@ TEST_F(JunkLogRunTest, LogThatCannotBeWrittenDeletesNothing)
     EXPECT_EQ(server.messages.size(), 4);
     EXPECT_EQ(logBytes(), kEarlierRuns);
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("ゴミメールの記録が書けなかったので削除をやめたぜ")}));
-    EXPECT_EQ(engine->junkCounter, 0);
+    EXPECT_EQ(engine->junkCounter(), 0);
 
     // With room again, the same run deletes and logs both.
     dialogs.shown.clear();
@@ -100,7 +100,7 @@ TEST_F(JunkLogRunTest, LogThatCannotBeWrittenDeletesNothing)
     EXPECT_EQ(log.mid(kEarlierRuns.size()).section(QStringLiteral("\r\n"), 1),
               QStringLiteral("[Acct1]\r\nFrom:sender2@example.jp\r\nSubject:Message 2\r\n\r\n"
                              "From:sender3@example.jp\r\nSubject:Message 3\r\n\r\n"));
-    EXPECT_EQ(engine->junkCounter, 2);
+    EXPECT_EQ(engine->junkCounter(), 2);
 }
 
 // The server refuses one DELE: after its QUIT the log keeps exactly the messages it deleted.
@@ -123,7 +123,7 @@ TEST_F(JunkLogRunTest, RefusedDeleLeavesTheLogWithWhatWasDeleted)
     EXPECT_FALSE(added.contains(QStringLiteral("Subject:Message 3\r\n")));
     EXPECT_EQ(added.count(QStringLiteral("From:")), 2);
     EXPECT_EQ(added.count(QStringLiteral(" ---")), 1) << "one date line";
-    EXPECT_EQ(engine->junkCounter, 2);
+    EXPECT_EQ(engine->junkCounter(), 2);
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral(" Message is locked\r\n")}));
 }
 

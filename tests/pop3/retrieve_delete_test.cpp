@@ -6,7 +6,6 @@
 #include "fake_pop3_server.h"
 #include "mail_builder.h"
 
-using pop3::PopState;
 using pop3test::EngineTest;
 using testsupport::FakePop3Server;
 using testsupport::FakeReply;
@@ -42,7 +41,7 @@ TEST_F(RunTest, RetrieveFetchesTheMarkedMessagesOverOneConnection)
     mark(5, 1);
     ASSERT_TRUE(retrieve());
 
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 2", "RETR 5", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0", "RETR 2", "TOP 5 0", "RETR 5", "QUIT"}));
     EXPECT_EQ(server.connections, 2);
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2\r\n")));
     EXPECT_TRUE(table.entry(5, 1).bodyText.startsWith(QStringLiteral("Line one of 5\r\n")));
@@ -50,11 +49,10 @@ TEST_F(RunTest, RetrieveFetchesTheMarkedMessagesOverOneConnection)
     EXPECT_TRUE(table.entry(1, 1).bodyText.isEmpty());
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN -メール取得中:Acct1-")));
     EXPECT_EQ(host.caption(), QStringLiteral("7通のメールが届いてるぜ!")) << "savedCaption back";
-    EXPECT_EQ(engine->savedCaption, QStringLiteral("7通のメールが届いてるぜ!"));
     EXPECT_EQ(host.count(QStringLiteral("ClearMarks")), 1);
     EXPECT_TRUE(host.mailBox);
     EXPECT_FALSE(host.busy);
-    EXPECT_EQ(engine->newMailCount, 7) << "a retrieve run leaves the count alone";
+    EXPECT_EQ(engine->newMailCount(), 7) << "a retrieve run leaves the count alone";
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -71,7 +69,7 @@ TEST_F(RunTest, RetrievedOrUncheckedAccountsAreServedOnlyForWhatIsWanted)
     mark(3, 2);
     ASSERT_TRUE(retrieve());
     EXPECT_TRUE(server.commands.isEmpty()) << "everything marked there is retrieved already";
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 3", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 3 0", "RETR 3", "QUIT"}));
     EXPECT_EQ(table.entry(1, 1).bodyText, QStringLiteral("already here"));
     EXPECT_TRUE(table.entry(3, 2).bodyText.startsWith(QStringLiteral("Line one of 3")));
 }
@@ -89,13 +87,14 @@ TEST_F(RunTest, RetrieveResponseSplitInsideTheTerminator)
     mark(3, 1);
     mark(4, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 3", "RETR 4", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 3 0", "RETR 3", "TOP 4 0", "RETR 4", "QUIT"}));
     EXPECT_TRUE(table.entry(3, 1).bodyText.startsWith(QStringLiteral("Line one of 3")));
-    EXPECT_TRUE(engine->sockLog.contains(QStringLiteral("Subject: Message 3\r\n")));
-    EXPECT_TRUE(engine->sockLog.startsWith(QStringLiteral("USER alice\r\n\r\nPASS ******************************\r\n")));
+    EXPECT_TRUE(engine->sockLog().contains(QStringLiteral("Subject: Message 3\r\n")));
+    EXPECT_TRUE(engine->sockLog().startsWith(QStringLiteral("USER alice\r\n\r\nPASS ******************************\r\n")));
 }
 
-TEST_F(RunTest, RetrieveIsAbandonedWhenTheMailboxChanged)
+// Without UIDL a marked message is taken at its number only when TOP n 0 proves it there.
+TEST_F(RunTest, RetrieveOnAChangedMailboxSkipsWhatItCannotProve)
 {
     FakePop3Server second;
     second.messages = testsupport::numberedMails(2);
@@ -106,11 +105,11 @@ TEST_F(RunTest, RetrieveIsAbandonedWhenTheMailboxChanged)
     mark(2, 1);
     mark(1, 2);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
-    EXPECT_TRUE(table.entry(2, 1).bodyText.isEmpty());
-    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバのメールが変わっていたので取得を中止したぜ")}));
-    EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN")));
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 1", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0", "QUIT"}));
+    EXPECT_TRUE(table.entry(2, 1).bodyText.isEmpty()) << "message 3 is at number 2 now";
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_TRUE(host.caption().endsWith(QStringLiteral(" (1通はもうサーバに無かったので飛ばしたぜ)"))) << host.caption().toStdString();
+    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 0", "RETR 1", "QUIT"}));
     EXPECT_FALSE(table.entry(1, 2).bodyText.isEmpty());
 }
 
@@ -124,7 +123,7 @@ TEST_F(RunTest, RetrieveErrEndsTheAccountWithItsText)
     };
     mark(6, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "RETR 6", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 6 0", "RETR 6", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" Message is gone\r\n"}));
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN")));
 }
@@ -132,19 +131,19 @@ TEST_F(RunTest, RetrieveErrEndsTheAccountWithItsText)
 TEST_F(RunTest, DeleteRemovesTheMarkedMessagesThenChecksAgain)
 {
     checked();
-    engine->junkCounter = 10;
+    engine->setJunkCounter(10);
     mark(1, 1);
     mark(4, 1);
     mark(7, 1);
     ASSERT_TRUE(deleteMarked());
 
     EXPECT_EQ(texts(server.commands),
-              QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "DELE 1", "DELE 4", "DELE 7", "QUIT",
+              QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 0", "DELE 1", "TOP 4 0", "DELE 4", "TOP 7 0", "DELE 7", "QUIT",
                            // the re-check
                            "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "TOP 3 5", "TOP 4 5", "QUIT"}));
-    EXPECT_EQ(engine->junkCounter, 13);
+    EXPECT_EQ(engine->junkCounter(), 13);
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN -メール削除中:Acct1-")));
-    EXPECT_TRUE(engine->recheckAfterDelete);
+    EXPECT_TRUE(engine->recheckAfterDelete());
     EXPECT_FALSE(table.check(1).hasNewMail);
     EXPECT_EQ(table.check(1).mailCount, 4);
     QStringList subjects;
@@ -159,24 +158,25 @@ TEST_F(RunTest, DeleteRemovesTheMarkedMessagesThenChecksAgain)
 TEST_F(RunTest, JunkCounterStopsAt99999)
 {
     checked();
-    engine->junkCounter = 99998;
+    engine->setJunkCounter(99998);
     mark(2, 1);
     mark(3, 1);
     mark(5, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(engine->junkCounter, 99999);
+    EXPECT_EQ(engine->junkCounter(), 99999);
 }
 
-TEST_F(RunTest, DeleteIsAbandonedWhenTheMailboxChanged)
+TEST_F(RunTest, DeleteOnAChangedMailboxSkipsWhatItCannotProve)
 {
     checked();
     server.messages.removeAt(2); // message 3 went away: 4 is now what the list calls 5
     mark(4, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(server.commands.mid(0, 5), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(server.commands.mid(0, 7), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 4 0", "QUIT"}));
     EXPECT_FALSE(server.commands.contains("DELE 4"));
     EXPECT_EQ(server.messages.size(), 6) << "nothing deleted";
-    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ")}));
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_TRUE(host.caption().endsWith(QStringLiteral(" (1通はもうサーバに無かったので飛ばしたぜ)"))) << host.caption().toStdString();
     EXPECT_EQ(table.check(1).mailCount, 6) << "the re-check lists the mailbox as it is now";
 }
 
@@ -200,7 +200,7 @@ TEST_F(RunTest, DeleteForAnAccountThatLeftTheTableIsAbandoned)
     EXPECT_EQ(second.commands.mid(0, 5), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_FALSE(second.commands.contains("DELE 2"));
     EXPECT_EQ(second.messages.size(), 3) << "nothing deleted";
-    EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバのメールが変わっていたので削除を中止したぜ")}));
+    EXPECT_TRUE(shownTexts().isEmpty());
     EXPECT_EQ(table.accountCount(), 1);
 }
 
@@ -216,11 +216,11 @@ TEST_F(RunTest, DeleErrKeepsWhatWasAcknowledgedAndMovesOn)
     mark(5, 1);
     mark(6, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(server.commands.mid(0, 8),
-              QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "DELE 2", "DELE 5", "QUIT"}));
+    EXPECT_EQ(server.commands.mid(0, 10), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0",
+                                                             "DELE 2", "TOP 5 0", "DELE 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" No such message\r\n"}));
     EXPECT_EQ(table.check(1).mailCount, 6) << "message 2 went at QUIT, 6 stayed";
-    EXPECT_EQ(engine->junkCounter, 1) << "only what the server deleted counts";
+    EXPECT_EQ(engine->junkCounter(), 1) << "only what the server deleted counts";
 }
 
 // A deletion cut short is ended without QUIT: the server then deletes nothing, which is the
@@ -233,25 +233,24 @@ TEST_F(RunTest, TimeupDuringTheDeletionsDeletesNothing)
             return FakeReply::silence();
         return std::nullopt;
     };
-    engine->junkCounter = 5;
+    engine->setJunkCounter(5);
     mark(3, 1);
     mark(7, 1);
     engine->subReset();
-    engine->newMailCount = 7;
     engine->deleNext();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return server.commands.contains("DELE 7"); }));
-    EXPECT_EQ(engine->popState, PopState::DeleSent);
+    EXPECT_EQ(engine->sessionState(), pop3::SessionState::Deleting);
     EXPECT_EQ(host.caption(), QStringLiteral("ポムク LAN -メール削除中:Acct1-"));
 
     engine->timeuptimer.fire();
-    EXPECT_EQ(host.caption(), QStringLiteral("7通のメールが届いてるぜ!"));
+    EXPECT_EQ(host.caption(), QStringLiteral("ポムク LAN"));
     EXPECT_TRUE(engine->deltimer.isEnabled());
     EXPECT_FALSE(engine->socket().isOpen());
     ASSERT_TRUE(run([&] { return host.checkEnds == 2; }));
     EXPECT_EQ(server.commands.value(server.commands.indexOf("DELE 7") + 1), "USER alice")
         << "no QUIT on the deleting connection: the re-check comes next";
     EXPECT_EQ(table.check(1).mailCount, 7) << "DELE 3 was never carried out";
-    EXPECT_EQ(engine->junkCounter, 5);
+    EXPECT_EQ(engine->junkCounter(), 5);
 }
 
 TEST_F(RunTest, CheckDuringARetrieveRunTakesOverForGood)

@@ -7,7 +7,6 @@
 #include "fake_pop3_server.h"
 #include "mail_builder.h"
 
-using pop3::PopState;
 using pop3test::EngineTest;
 using testsupport::FakePop3Server;
 using testsupport::FakeReply;
@@ -83,9 +82,9 @@ TEST_F(TlsLogonTest, NoTlsMeansNoFallbackToPlainText)
         EXPECT_EQ(commandsBeforeUser(), c.tls == 2 ? QStringList({"STLS"}) : QStringList());
         EXPECT_EQ(server.commands.count("USER alice"), 1) << "only account 2 logs in";
         EXPECT_EQ(table.check(2).mailCount, 2);
-        EXPECT_FALSE(engine->sockLog.contains(QStringLiteral("secret")));
-        EXPECT_FALSE(engine->sockLog.contains(QStringLiteral("TLS: ")));
-        table.check(2).mailCount = 0;
+        EXPECT_FALSE(engine->sockLog().contains(QStringLiteral("secret")));
+        EXPECT_FALSE(engine->sockLog().contains(QStringLiteral("TLS: ")));
+        table.dropRows(2);
     }
 }
 
@@ -97,13 +96,13 @@ TEST_F(TlsLogonTest, HandshakeThatNeverEndsIsGivenUpByTheTimeup)
     addTlsAccount(1, 1);
     addAccount(2, second.port());
     engine->checkmail(1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return engine->sockTag == pop3::SockTag::SockSecuring; }));
-    EXPECT_EQ(engine->popState, PopState::Securing);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return engine->sockTag() == pop3::SockTag::SockSecuring; }));
+    EXPECT_EQ(engine->sessionState(), pop3::SessionState::Greeting);
     EXPECT_EQ(socket->tlsPeers.size(), 1);
     EXPECT_EQ(socket->tlsPeers.first().hostName, QStringLiteral("127.0.0.1"));
 
     engine->timeuptimer.fire();
-    EXPECT_EQ(engine->popState, PopState::QuitSent);
+    EXPECT_EQ(engine->sessionState(), pop3::SessionState::Abandoned);
     ASSERT_TRUE(run([&] { return host.checkEnds == 1; }));
     EXPECT_EQ(table.check(2).mailCount, 1);
     for (const QByteArray &command : server.commands)

@@ -242,16 +242,18 @@ bool DovecotServer::start()
             "%5"
             "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
             "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/home/%u\n}\n"
-            // Processes kept and reused: each connection would otherwise wait for new ones to
-            // start, a cost no real server in use shows.
-            "service pop3 {\n  service_count = 0\n  process_min_avail = 1\n}\n"
+            // Processes kept and reused (service_count 0) unless each session is to get new
+            // ones (1), as on a server set up for users.
+            "service pop3 {\n  service_count = %7\n  process_min_avail = 1\n}\n"
             "service pop3-login {\n"
-            "  service_count = 0\n  process_min_avail = 1\n"
+            "  service_count = %7\n  process_min_avail = 1\n"
             "  inet_listener pop3 {\n    address = 127.0.0.1\n    port = %2\n  }\n"
             "  inet_listener pop3s {\n%4  }\n"
             "}\n"
             "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n")
-                                 .arg(d).arg(m_port).arg(tls, tlsListener, authSettings(), m_imap ? QStringLiteral(" imap") : QString())
+                                 .arg(d).arg(m_port)
+                                 .arg(tls, tlsListener, authSettings(), m_imap ? QStringLiteral(" imap") : QString(),
+                                      QString::number(m_reuseProcesses ? 0 : 1))
             + imap;
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
         QProcess proc;

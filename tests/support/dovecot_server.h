@@ -32,6 +32,9 @@ public:
     // Before start(): IMAP on imapPort() too (STARTTLS there and IMAPS on imapsPort() when TLS
     // is set), with the special-use folders Trash (\Trash) and Junk (\Junk) made on demand.
     void enableImap();
+    // Before start(): a new login and POP3 process for each session, as a server set up for
+    // users runs (else processes are kept and reused, which is quicker for tests).
+    void newProcessPerSession() { m_reuseProcesses = false; }
     // Starts the server and waits until it greets; false with error() set when it does not.
     bool start();
     void stop();
@@ -67,6 +70,7 @@ private:
     bool m_tlsRequired = true;
     QByteArray m_authMechanisms;
     QString m_introspectionUrl;
+    bool m_reuseProcesses = true;
     QString m_error;
     QList<QByteArray> m_users;
     qint64 m_pid = 0;

@@ -14,7 +14,9 @@
 #include "settings/checker_options.h"
 #include "settings/list_files.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QThread>
 
 using pop3test::EngineTest;
 using testsupport::BlockingPop3Client;
@@ -111,20 +113,20 @@ TEST_F(DovecotTest, SecondCheckFetchesOnlyTheNewMessage)
     EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
                                            "TOP 3 5", "QUIT", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL",
                                            "TOP 1 5", "TOP 2 5", "QUIT"}));
-    EXPECT_EQ(engine->newMailCount, 5);
+    EXPECT_EQ(engine->newMailCount(), 5);
     table.entry(2, 1).bodyText = QStringLiteral("retrieved before");
 
     dovecot.deliver("alice", {rawMail("late@example.jp", "Alice 4", "new\n")});
     ASSERT_TRUE(check());
     EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 4 5", "QUIT",
-                                           "USER bob", "PASS hunter2", "CAPA", "STAT", "QUIT"}));
-    EXPECT_EQ(engine->sockLog.count(QStringLiteral("TOP ")), 1) << "the conversation log shows one TOP";
+                                           "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL", "QUIT"}));
+    EXPECT_EQ(engine->sockLog().count(QStringLiteral("TOP ")), 1) << "the conversation log shows one TOP";
     EXPECT_EQ(listedSubjects(), QStringList({"Alice 1", "Alice 2", "Alice 3", "Alice 4"}));
     EXPECT_EQ(table.entry(2, 1).bodyText, QStringLiteral("retrieved before")) << "kept rows keep what they had";
     EXPECT_EQ(table.check(1).seenCount, 3) << "only the new row gets \"N\"";
     EXPECT_TRUE(table.check(1).hasNewMail);
     EXPECT_FALSE(table.check(2).hasNewMail);
-    EXPECT_EQ(engine->newMailCount, 6);
+    EXPECT_EQ(engine->newMailCount(), 6);
     EXPECT_EQ(host.caption(), QStringLiteral("6通のメールが届いてるぜ!"));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dovecot.logText().toStdString();
 
@@ -197,7 +199,7 @@ TEST_F(DovecotTest, RetrieveOfMarkedTwoAndFiveUsesOneConnection)
     mark(2, 1);
     mark(5, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "RETR 2", "RETR 5", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "RETR 2", "RETR 5", "QUIT"}));
     EXPECT_EQ(socket->created, connections + 1);
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2\r\nLine two")));
     EXPECT_TRUE(table.entry(5, 1).bodyText.startsWith(QStringLiteral("Line one of 5\r\nLine two")));
@@ -216,14 +218,14 @@ TEST_F(DovecotTest, DeleteOfMarkedOneFourSevenLeavesExactlyTheOthers)
     mark(4, 1);
     mark(7, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "DELE 1", "DELE 4", "DELE 7", "QUIT",
+    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 1", "DELE 4", "DELE 7", "QUIT",
                                            "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "QUIT"}))
         << "the re-check knows every id left";
     const QStringList left = {"Message 2", "Message 3", "Message 5", "Message 6", "Message 8"};
     EXPECT_EQ(serverSubjects(), left);
     EXPECT_EQ(listedSubjects(), left);
     EXPECT_FALSE(table.check(1).hasNewMail);
-    EXPECT_EQ(engine->junkCounter, 3);
+    EXPECT_EQ(engine->junkCounter(), 3);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -237,7 +239,7 @@ TEST_F(DovecotTest, MailAppendedBeforeTheDeleteRunIsLeftAlone)
     mark(4, 1);
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 1", "Message 3", "Message 5", "Arrived 1", "Arrived 2"}));
-    EXPECT_EQ(engine->junkCounter, 2);
+    EXPECT_EQ(engine->junkCounter(), 2);
     const QString log = junkLog();
     EXPECT_EQ(log.count(QStringLiteral("From:")), 2);
     EXPECT_TRUE(log.contains(QStringLiteral("Subject:Message 2\r\n")));
@@ -260,7 +262,7 @@ TEST_F(DovecotTest, MarkedMessageGoneElsewhereIsSkippedAndTheRestDeleted)
 
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 3", "Message 5", "Arrived"}));
-    EXPECT_EQ(engine->junkCounter, 1);
+    EXPECT_EQ(engine->junkCounter(), 1);
     const QString log = junkLog();
     EXPECT_EQ(log.count(QStringLiteral("From:")), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("Subject:Message 4\r\n")));
@@ -286,16 +288,16 @@ TEST_F(DovecotTest, ConnectionCutBeforeQuitLogsAndCountsNothing)
     socket->cutAtSend = "QUIT";
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 1", "Message 2", "Message 3", "Message 4"}));
-    EXPECT_EQ(engine->junkCounter, 0);
+    EXPECT_EQ(engine->junkCounter(), 0);
     EXPECT_TRUE(junkLog().isEmpty()) << junkLog().toStdString();
     const QStringList sent = sentCommands();
-    EXPECT_EQ(sent.mid(0, 6), QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "DELE 3", "USER alice"}))
+    EXPECT_EQ(sent.mid(0, 7), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 3", "USER alice"}))
         << "the QUIT never left";
 
     mark(3, 1);
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects(), QStringList({"Message 1", "Message 2", "Message 4"}));
-    EXPECT_EQ(engine->junkCounter, 1);
+    EXPECT_EQ(engine->junkCounter(), 1);
     EXPECT_EQ(junkLog().count(QStringLiteral("Subject:Message 3\r\n")), 1);
 }
 
@@ -329,8 +331,80 @@ TEST_F(DovecotTest, ErrLinesInABodyNeverPassForTheServersStatus)
     ASSERT_TRUE(deleteWithJunkLog());
     EXPECT_EQ(serverSubjects().size(), 3);
     EXPECT_EQ(listedSubjects(), QStringList({QStringLiteral("障害報告"), QStringLiteral("議事録"), QStringLiteral("予定")}));
-    EXPECT_EQ(engine->junkCounter, 2);
+    EXPECT_EQ(engine->junkCounter(), 2);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// An account edited in place (alice -> bob on the same server, the account count unchanged),
+// with both mailboxes made in the same second so Dovecot gives them equal UIDL strings: the
+// rows of alice's check are dropped before bob's mailbox is touched, so alice's marked junk
+// never names one of bob's messages.
+TEST_F(DovecotTest, AccountEditedInPlaceNeverDeletesTheOtherUsersMail)
+{
+    // Pairs of users, so one pair surely has its mailboxes first opened within one second.
+    // A server as users run it: a new process per session, so no process carries the last
+    // UIDVALIDITY it gave from one mailbox to the next.
+    DovecotServer own;
+    own.newProcessPerSession();
+    const QList<QByteArray> users = {"a1", "b1", "a2", "b2", "a3", "b3"};
+    for (const QByteArray &user : users)
+        own.addUser(user, "pw");
+    ASSERT_TRUE(own.start()) << own.error().toStdString();
+    const auto open = [&](const QByteArray &user, const QByteArray &command) {
+        BlockingPop3Client client;
+        EXPECT_TRUE(client.connectTo(own.port()));
+        EXPECT_TRUE(client.login(user, "pw"));
+        const QByteArray reply = client.multiLine(command);
+        client.command("QUIT");
+        return reply;
+    };
+    const auto subjects = [&](const QByteArray &user) {
+        QStringList out;
+        for (const QByteArray &line : open(user, "UIDL").split('\n')) {
+            const int n = line.split(' ').value(0).toInt();
+            if (n <= 0)
+                continue;
+            const QByteArray top = open(user, "TOP " + QByteArray::number(n) + " 0");
+            const qsizetype at = top.indexOf("\r\nSubject: ");
+            out.append(QString::fromLatin1(top.mid(at + 11, top.indexOf("\r\n", at + 2) - at - 11)));
+        }
+        return out;
+    };
+    QByteArray alice;
+    QByteArray bob;
+    for (int pair = 0; pair < 3 && alice.isEmpty(); ++pair) {
+        const QByteArray a = users[2 * pair];
+        const QByteArray b = users[2 * pair + 1];
+        own.deliver(a, {rawMail("a@example.jp", "Alice keeps", "a\n"), rawMail("spam@example.jp", "Alice junk", "j\n")});
+        own.deliver(b, {rawMail("b@example.jp", "Bob one", "b\n"), rawMail("b@example.jp", "Bob two", "b\n")});
+        while (QDateTime::currentDateTime().time().msec() > 100)
+            QThread::msleep(10);
+        // UIDVALIDITY is the second a mailbox is first opened; equal ones give equal ids.
+        if (open(a, "UIDL") == open(b, "UIDL")) {
+            alice = a;
+            bob = b;
+        }
+    }
+    ASSERT_FALSE(alice.isEmpty()) << "no pair of mailboxes with equal ids";
+
+    addAccount(1, own.port(), QString::fromLatin1(alice), QStringLiteral("pw"));
+    ASSERT_TRUE(check());
+    markSubject(QStringLiteral("Alice junk"));
+    settings::Account account = settings::loadadata(1);
+    account.Uname = QString::fromLatin1(bob);
+    settings::saveadata(1, account);
+
+    ASSERT_TRUE(deleteWithJunkLog());
+    EXPECT_EQ(subjects(bob), QStringList({"Bob one", "Bob two"}));
+    EXPECT_EQ(subjects(alice), QStringList({"Alice keeps", "Alice junk"}));
+    EXPECT_FALSE(junkLog().contains(QStringLiteral("junk"))) << junkLog().toStdString();
+    EXPECT_EQ(engine->junkCounter(), 0);
+    EXPECT_EQ(listedSubjects(), QStringList({"Bob one", "Bob two"}));
+    EXPECT_EQ(table.entry(2, 1).junkMark, 0);
 }
 
 } // namespace

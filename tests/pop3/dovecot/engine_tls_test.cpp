@@ -77,14 +77,14 @@ TEST_F(DovecotTlsTest, Pop3sAndStlsChecksGoThroughTls)
     EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
                                            "TOP 3 5", "QUIT", "STLS", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL",
                                            "TOP 1 5", "TOP 2 5", "QUIT"}));
-    EXPECT_EQ(engine->newMailCount, 5);
+    EXPECT_EQ(engine->newMailCount(), 5);
     EXPECT_EQ(table.entry(3, 1).subjectText, QStringLiteral("Alice 3"));
     EXPECT_EQ(table.entry(2, 2).subjectText, QStringLiteral("Bob 2"));
     EXPECT_EQ(socket->tlsPeers.size(), 2);
     EXPECT_EQ(socket->tlsPeers[1].hostName, QStringLiteral("localhost"));
 
     // The log shows the TLS steps and still hides the passwords.
-    const QString log = engine->sockLog;
+    const QString log = engine->sockLog();
     EXPECT_EQ(log.count(QStringLiteral("TLS: TLSv1.")), 2) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("STLS\r\n\r\nTLS: TLSv1.")));
     EXPECT_EQ(log.count(QStringLiteral("PASS ******************************\r\n")), 2);
@@ -103,17 +103,17 @@ TEST_F(DovecotTlsTest, RetrieveAndDeleteOverTls)
     mark(2, 1);
     mark(1, 2);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "RETR 2", "QUIT", "STLS",
-                                           "USER bob", "PASS hunter2", "CAPA", "UIDL", "RETR 1", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "RETR 2", "QUIT", "STLS",
+                                           "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL", "RETR 1", "QUIT"}));
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2"))) << table.entry(2, 1).bodyText.toStdString();
     EXPECT_TRUE(table.entry(1, 2).bodyText.startsWith(QStringLiteral("Line one of 1")));
 
     // The retrieved ones are still marked; one more for alice.
     mark(3, 1);
     ASSERT_TRUE(deleteMarked());
-    const QStringList deleteRun = sentCommands().mid(0, 13);
-    EXPECT_EQ(deleteRun, QStringList({"USER alice", "PASS secret", "CAPA", "UIDL", "DELE 2", "DELE 3", "QUIT", "STLS",
-                                      "USER bob", "PASS hunter2", "CAPA", "UIDL", "DELE 1"}));
+    const QStringList deleteRun = sentCommands().mid(0, 15);
+    EXPECT_EQ(deleteRun, QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 2", "DELE 3", "QUIT", "STLS",
+                                      "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL", "DELE 1"}));
     // The re-check after the deletion, over TLS again, finds what is left.
     EXPECT_EQ(table.check(1).mailCount, 1);
     EXPECT_EQ(table.check(2).mailCount, 1);
@@ -193,7 +193,7 @@ TEST_F(DovecotTlsTest, RefusedCertificateEndsTheAccountWithNothingSent)
         EXPECT_EQ(plain.commands.first(), QByteArray("USER alice"));
         EXPECT_EQ(table.check(3).mailCount, 1);
         EXPECT_FALSE(server.logText().contains(QLatin1String("Login: user="))) << server.logText().toStdString();
-        EXPECT_FALSE(engine->sockLog.contains(QStringLiteral("TLS: ")));
+        EXPECT_FALSE(engine->sockLog().contains(QStringLiteral("TLS: ")));
     }
 }
 
