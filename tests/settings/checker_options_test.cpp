@@ -32,7 +32,8 @@ TEST_F(CheckerOptionsTest, EmptyStoreGivesTheCheckersDefaults)
     const CheckerOptions o = readCheckerOptions(1024, 768, 15, 15);
     EXPECT_EQ(o.junkCounter, 0);
     EXPECT_EQ(o.accountCount, 0);
-    const qint16 switches[] = {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    // A new store shows error boxes ("Option3value" 0); "Option4value" starts on.
+    const qint16 switches[] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(o.optionValues[size_t(n)], switches[n]) << "Option" << n << "value";
     EXPECT_EQ(o.filterLines, splitCrLf(defaultFilterText()));
