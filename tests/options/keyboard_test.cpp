@@ -76,9 +76,11 @@ TEST_F(KeyboardTest, TabInTheAccountEditorTakesTheColourFrameBesideItsBoxes)
     editor.TlsBox->setCurrentIndex(1);
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-    const QStringList expected = {"Accountname", "Hostname", "Portbox", "UserName", "MailPassWord", "Colorbox",
-                                  "Colorbox2", "TlsBox", "TlsCertButton", "Option1_0", "Wavbox", "Command3",
-                                  "Check1", "Check2", "Command1", "Command2"};
+    // The receiving and login boxes of the right-hand column follow the rows they stand beside
+    // (the folder is passed over while the protocol is POP3).
+    const QStringList expected = {"Accountname", "Hostname", "Portbox", "ProtoBox", "UserName", "MailPassWord",
+                                  "AuthmechBox", "TokencmdBox", "Colorbox", "Colorbox2", "TlsBox", "TlsCertButton",
+                                  "Option1_0", "Wavbox", "Command3", "Check1", "Check2", "Command1", "Command2"};
     EXPECT_EQ(names(tabFrom(editor.Accountname, int(expected.size()))), expected)
         << "the forget button is passed over while nothing is trusted";
 }
