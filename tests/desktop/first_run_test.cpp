@@ -92,7 +92,7 @@ protected:
         QDir().mkpath(shots);
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      shots + QStringLiteral("/first_run_account_editor.png")});
-        clickIn(account, centreOf(3600, 3240, 855, 255)); // OK
+        clickIn(account, centreOf(3600, 3600, 855, 255)); // OK
     }
 
     static void closeOptions(bool ok)
