@@ -58,7 +58,10 @@ QByteArray uidText(const QByteArray &uid)
 
 bool isDateLine(const QString &line)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d -{45}$"));
+    // Anchored to the whole line: a bare "$" would also take a line ending in a lone LF,
+    // and that LF would reach the log.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d -{45}")));
     return pattern.match(line).hasMatch();
 }
 
