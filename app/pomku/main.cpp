@@ -11,6 +11,7 @@
 #include "platform/program_start.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
+#include "platform/system_wake.h"
 #include "platform/termination_signals.h"
 #include "platform/ui_font.h"
 #include "platform/ui_language.h"
@@ -46,6 +47,12 @@ int main(int argc, char **argv)
     mailform::EngineLink engine(form, dialogs);
     mascot::DesktopMascot mascot(form, engine, dialogs, sound);
     engine.setMascot(mascot);
+    // Awake with the machine: a resume or the network's return checks every account; without
+    // a network checks wait. Known before the start's own check, so that one waits too.
+    platform::SystemWake systemWake;
+    systemWake.watchSleep();
+    systemWake.watchNetwork();
+    engine.followSystem(systemWake);
 
     const std::unique_ptr<platform::GlobalKeys> globalKeys = platform::createGlobalKeys();
     hotkeys::HotKeyCommands commands;

@@ -8,6 +8,8 @@ namespace {
 // A balloon names at most this many accounts; the rest are counted.
 constexpr int kBalloonAccounts = 3;
 
+const QString kNoNetwork = QStringLiteral("ネットにつながってないぜ");
+
 } // namespace
 
 QString checkFailureReason(pop3::CheckFailure kind)
@@ -53,11 +55,19 @@ bool CheckNotices::succeeded(int account)
     return m_failures.remove(account) > 0;
 }
 
+bool CheckNotices::setNoNetwork(bool noNetwork)
+{
+    if (noNetwork == m_noNetwork)
+        return false;
+    m_noNetwork = noNetwork;
+    return true;
+}
+
 QString CheckNotices::captionSuffix() const
 {
-    if (m_failures.isEmpty())
-        return QString();
     QStringList parts;
+    if (m_noNetwork)
+        parts << kNoNetwork;
     for (const Failure &f : m_failures) {
         QString part = shortDetail(f.name, 20) + QStringLiteral(": ") + checkFailureReason(f.kind);
         // The server's own words help with a refusal; a wrong password needs none.
@@ -65,14 +75,16 @@ QString CheckNotices::captionSuffix() const
             part += QStringLiteral(" (") + f.detail + u')';
         parts << part;
     }
+    if (parts.isEmpty())
+        return QString();
     return QStringLiteral(" ※") + parts.join(QStringLiteral(" / "));
 }
 
 QString CheckNotices::balloonText() const
 {
-    if (m_failures.isEmpty())
-        return QString();
     QStringList lines;
+    if (m_noNetwork)
+        lines << kNoNetwork << QStringLiteral("つながったらすぐ見に行くぜ");
     int shown = 0;
     for (const Failure &f : m_failures) {
         if (shown++ == kBalloonAccounts)

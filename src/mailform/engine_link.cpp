@@ -3,6 +3,7 @@
 #include "filter/junk_log.h"
 #include "mailform/mailform.h"
 #include "mailform/mascot_port.h"
+#include "platform/system_wake.h"
 #include "settings/checker_options.h"
 
 namespace mailform {
@@ -113,7 +114,38 @@ void EngineLink::checkSucceeded(int account)
 
 void EngineLink::checkmail(int mode)
 {
+    // The user's check without a network: said quietly, and it waits for the network.
+    if (mode != 0 && m_engine->isOffline())
+        m_form.setNoNetwork(true);
     m_engine->checkmail(qint16(mode));
+}
+
+void EngineLink::followSystem(platform::SystemWake &systemWake)
+{
+    QObject::connect(&systemWake, &platform::SystemWake::offlineChanged, m_engine.get(),
+                     [this](bool offline) { setOffline(offline); });
+    QObject::connect(&systemWake, &platform::SystemWake::wake, m_engine.get(), [this] { wake(); });
+    setOffline(systemWake.isOffline());
+}
+
+void EngineLink::wake()
+{
+    // Before the start sequence ends (first-run questions, the editor) or after the shutdown
+    // there is no cycle to run; the start's own check, if any, is the fresh one.
+    if (!m_form.isLoaded() || m_form.isUnloaded())
+        return;
+    m_engine->wakeCheck();
+    if (reopenPush)
+        reopenPush();
+}
+
+void EngineLink::setOffline(bool offline)
+{
+    m_engine->setOffline(offline);
+    if (!offline)
+        m_form.setNoNetwork(false);
+    if (pushOnline)
+        pushOnline(!offline);
 }
 
 void EngineLink::deleteMarked(std::unique_ptr<pop3::DeletionLog> log)
@@ -181,6 +213,8 @@ void EngineLink::startCloseTimer()
 void EngineLink::startCheckTimer()
 {
     m_engine->checktimer.start();
+    // A wake that came while timed checks were paused has its turn now.
+    m_engine->wakeCheckIfDue();
 }
 
 void EngineLink::stopCheckTimer()

@@ -8,10 +8,12 @@
 #include "pop3/engine_host.h"
 #include "pop3/mail_table.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
 class Dialogs;
+class SystemWake;
 }
 
 namespace mailform {
@@ -27,6 +29,18 @@ public:
 
     void setMascot(Mascot &mascot) { m_mascot = &mascot; }
     pop3::CheckEngine &engine() { return *m_engine; }
+
+    // Follows the machine: a resume or the network's return wakes the checker (wake), and
+    // the network's loss makes checks wait (setOffline).
+    void followSystem(platform::SystemWake &systemWake);
+    // Every account checked once more as soon as nothing stands in the way, and the push
+    // connections opened anew. Nothing before the start sequence has shown the mascot.
+    void wake();
+    void setOffline(bool offline);
+    // The push watches' part in this, connected where push is wired: told when the network
+    // goes (false) and comes back (true), and asked to open their connections anew.
+    std::function<void(bool online)> pushOnline;
+    std::function<void()> reopenPush;
 
     // pop3::EngineHost
     QString caption() const override;

@@ -233,6 +233,12 @@ void MailForm::checkSucceeded(int account)
         showNotices();
 }
 
+void MailForm::setNoNetwork(bool noNetwork)
+{
+    if (m_notices.setNoNetwork(noNetwork))
+        showNotices();
+}
+
 void MailForm::showNotices()
 {
     setWindowTitle(m_engineCaption + m_notices.captionSuffix());

@@ -106,6 +106,9 @@ public:
     // account's next good check takes it back.
     void checkFailed(int account, pop3::CheckFailure kind, const QString &detail);
     void checkSucceeded(int account);
+    // The user's check met no network (true), said once in the caption and the balloon
+    // without a box, or the network is back (false) and the words are taken back.
+    void setNoNetwork(bool noNetwork);
     const CheckNotices &checkNotices() const { return m_notices; }
 
     // Controls, for the program's wiring and for tests.

@@ -18,8 +18,13 @@ bool SystemWake::watchSleep(const QDBusConnection &bus)
 
 bool SystemWake::watchNetwork()
 {
+    // NetworkManager only: it knows a LAN without a way out is still a network. Qt's other
+    // backend (GLib's monitor) calls a machine without a default route disconnected, and a
+    // checker of mail servers on the LAN would then wait for ever.
     if (!QNetworkInformation::instance()
-        && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        && !QNetworkInformation::loadBackendByName(QStringLiteral("networkmanager")))
+        return false;
+    if (QNetworkInformation::instance()->backendName() != QStringLiteral("networkmanager"))
         return false;
     QNetworkInformation *info = QNetworkInformation::instance();
     connect(info, &QNetworkInformation::reachabilityChanged, this, &SystemWake::reachabilityChanged);

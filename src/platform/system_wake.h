@@ -18,8 +18,8 @@ public:
     // Listens to logind's PrepareForSleep on `bus` (the system bus in the program); false
     // when the bus cannot be reached.
     bool watchSleep(const QDBusConnection &bus = QDBusConnection::systemBus());
-    // Follows reachability through Qt's network information; false when no backend loads (no
-    // NetworkManager): the checker then never waits for the network.
+    // Follows reachability through NetworkManager (Qt's network information); false without
+    // it: the checker then never waits for the network.
     bool watchNetwork();
 
     bool isOffline() const { return m_offline; }

@@ -105,12 +105,20 @@ void CheckEngine::addJunk(int count)
 void CheckEngine::checkmail(qint16 mode)
 {
     if (mode != 0) {
+        // Without a network the check waits for it quietly; the list stays as it is.
+        if (m_offline) {
+            m_checkWaiting = true;
+            return;
+        }
+        m_checkWaiting = false;
         m_host.freezeMascot();
         m_recheckAfterDelete = false;
         m_prevMailCount = m_newMailCount;
     }
     subReset();
-    clearNewFlags();
+    m_runUnderway = true;
+    if (!m_keepArrival)
+        clearNewFlags();
     m_settlingJournal = m_journalFactory ? m_journalFactory() : nullptr;
     checkNext();
 }
@@ -170,6 +178,10 @@ void CheckEngine::checkNext()
         if (m_account.Check == 0)
             continue;
         bindAccount(m_curAcct);
+        if (m_offline) {
+            skipOffline(m_curAcct);
+            continue;
+        }
         restartTimeup();
         logon(static_cast<qint16>(SockMode::Check));
         return;
@@ -200,6 +212,7 @@ void CheckEngine::endOfCheck()
     }
     checktimer.start();
     m_host.setBusyPointer(false);
+    runEnded();
 }
 
 void CheckEngine::sessionEnded(const SessionOutcome &outcome)
@@ -218,7 +231,13 @@ void CheckEngine::sessionEnded(const SessionOutcome &outcome)
         driverTimerOf(m_sockMode).start();
         if (m_sockMode == SockMode::Check)
             m_host.checkSucceeded(m_curAcct);
-    } else {
+    }
+    // A check that the network's loss cut short has not failed: it waits for the network.
+    const bool waitsForNetwork = !outcome.committed && m_offline && m_sockMode == SockMode::Check;
+    if (waitsForNetwork) {
+        m_sockTag = SockTag::SockIdle;
+        m_checkWaiting = true;
+    } else if (!outcome.committed) {
         m_sockTag = SockTag::SockIdle;
         if (m_sockMode == SockMode::Check)
             m_host.checkFailed(m_curAcct, outcome.failure, outcome.error);
@@ -228,7 +247,7 @@ void CheckEngine::sessionEnded(const SessionOutcome &outcome)
     if (!outcome.mustTell.isEmpty())
         tellUser(outcome.mustTell);
     // Nothing of this run goes on while an error box is open.
-    if (!outcome.error.isEmpty())
+    if (!outcome.error.isEmpty() && !waitsForNetwork)
         ShowErrMsg(outcome.error);
     if (!outcome.committed && connection == m_connection)
         driverTimerOf(m_sockMode).start();

@@ -87,6 +87,22 @@ public:
     // A failure the user must hear of whatever "Option3value" says (the junk log unwritable).
     void tellUser(const QString &text);
 
+    // Waking and the network (engine_wake.cpp).
+    // A check of every account as soon as nothing stands in its way: at once when idle, else
+    // right after the run under way (never two connections at once), once timed checks are
+    // allowed again (an open menu or list pauses them) or once the network is back.
+    void wakeCheck();
+    // Starts the check that waits, if nothing stands in its way any more.
+    void wakeCheckIfDue();
+    // While offline a check connects to nothing and says nothing: it waits for the network,
+    // and the accounts a running cycle has not reached keep the rows they had.
+    void setOffline(bool offline);
+    bool isOffline() const { return m_offline; }
+    // A check waits for its turn (woken, or due while offline).
+    bool checkWaiting() const { return m_checkWaiting; }
+    // A check, retrieve or delete run goes on (from its start to its end).
+    bool runUnderway() const { return m_runUnderway; }
+
     // The counters the windows read.
     qint32 newMailCount() const { return m_newMailCount; }
     qint32 prevMailCount() const { return m_prevMailCount; }
@@ -146,6 +162,10 @@ private:
     void checktimerTick();
     void timeuptimerTick();
     void closetimerTick();
+    void runEnded();
+    void startWaitingCheck(bool arrivalUnderway);
+    // The account the cycle reached is left as it was, for want of a network.
+    void skipOffline(int a);
 
     MailTable &m_table;
     EngineHost &m_host;
@@ -183,6 +203,13 @@ private:
     qint64 m_bytesReceived = 0;
     qint64 m_bytesAtMark = 0;
     qint16 m_starvedMinutes = 0;
+
+    // Waking and the network.
+    bool m_offline = false;
+    bool m_runUnderway = false;
+    bool m_checkWaiting = false;
+    // The check about to start follows a run whose new mail is still being told.
+    bool m_keepArrival = false;
 };
 
 } // namespace pop3

@@ -16,6 +16,7 @@ void CheckEngine::startRetrieve()
     Timer1.start();
     subDisConn();
     stopDrivers();
+    m_runUnderway = true;
     m_curAcct = 0;
     m_goneCount = 0;
     m_sockLog.clear();
@@ -32,6 +33,7 @@ void CheckEngine::retrNext()
             m_host.setCaption(m_savedCaption + goneNote());
             m_host.setMailBoxEnabled(true);
             m_host.setBusyPointer(false);
+            runEnded();
             return;
         }
         ++m_curAcct;
@@ -52,6 +54,7 @@ void CheckEngine::retrNext()
 void CheckEngine::startDeleteRun(std::unique_ptr<DeletionLog> log)
 {
     subReset();
+    m_runUnderway = true;
     m_runJournal = std::move(log);
     m_goneCount = 0;
     deleNext();
