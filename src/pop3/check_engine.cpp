@@ -174,14 +174,16 @@ void CheckEngine::checkNext()
         }
         ++m_curAcct;
         m_account = settings::loadadata(m_curAcct);
+        if (m_offline && m_account.Check != 0) {
+            // Not even "checking" is said of an account that is not reached.
+            bindAccount(m_curAcct);
+            skipOffline(m_curAcct);
+            continue;
+        }
         m_host.setCaption(kAppCaption + QStringLiteral(" -チェック中:") + m_account.Aname + QLatin1Char('-'));
         if (m_account.Check == 0)
             continue;
         bindAccount(m_curAcct);
-        if (m_offline) {
-            skipOffline(m_curAcct);
-            continue;
-        }
         restartTimeup();
         logon(static_cast<qint16>(SockMode::Check));
         return;

@@ -3,10 +3,7 @@
 
 #include "platform/system_wake.h"
 #include "pump.h"
-
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QProcess>
+#include "system_bus_mock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,73 +11,30 @@
 
 using platform::SystemWake;
 using testsupport::pumpUntil;
+using testsupport::SystemBusMock;
 
 namespace {
 
-constexpr uint kNmDisconnected = 20;
-constexpr uint kNmConnectedSite = 60;
-constexpr uint kNmConnectedGlobal = 70;
+constexpr uint kNmDisconnected = SystemBusMock::kDisconnected;
+constexpr uint kNmConnectedSite = SystemBusMock::kConnectedSite;
+constexpr uint kNmConnectedGlobal = SystemBusMock::kConnectedGlobal;
 
 class SystemWakeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qgetenv("POMKU_PRIVATE_SYSTEM_BUS") != "1")
+        if (!SystemBusMock::onPrivateBus())
             GTEST_SKIP() << "runs only on the private bus its ctest command makes";
-        bus = std::make_unique<QDBusConnection>(QDBusConnection::systemBus());
-        ASSERT_TRUE(bus->isConnected());
-        for (const char *tmpl : {"logind", "networkmanager"}) {
-            auto mock = std::make_unique<QProcess>();
-            mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            mock->start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
-                         QStringLiteral("--template"), QString::fromLatin1(tmpl)});
-            mocks.push_back(std::move(mock));
-        }
-        ASSERT_TRUE(pumpUntil([&] {
-            return bus->interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1"))
-                && bus->interface()->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager"));
-        }, 20000)) << "dbusmock did not come up";
+        mock = std::make_unique<SystemBusMock>();
+        ASSERT_TRUE(mock->start()) << mock->error().toStdString();
+        bus = &mock->bus();
     }
 
-    void TearDown() override
-    {
-        for (auto &mock : mocks) {
-            mock->kill();
-            mock->waitForFinished(5000);
-        }
-    }
+    bool prepareForSleep(bool going) { return mock->prepareForSleep(going); }
+    bool networkState(uint state) { return mock->networkState(state); }
 
-    bool call(const QString &service, const QString &path, const QString &method, const QVariantList &args)
-    {
-        QDBusMessage m = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Mock"), method);
-        m.setArguments(args);
-        const QDBusMessage reply = bus->call(m, QDBus::Block, 10000);
-        return reply.type() == QDBusMessage::ReplyMessage;
-    }
-
-    bool prepareForSleep(bool going)
-    {
-        return call(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                    QStringLiteral("EmitSignal"),
-                    {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                     QStringLiteral("b"), QVariantList{QVariant(going)}});
-    }
-
-    // NetworkManager's state property changes, with the standard change signal Qt listens to.
-    bool networkState(uint state)
-    {
-        const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
-        const QString path = QStringLiteral("/org/freedesktop/NetworkManager");
-        return call(nm, path, QStringLiteral("SetGlobalConnectionState"), {QVariant(state)})
-            && call(nm, path, QStringLiteral("EmitSignal"),
-                    {QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
-                     QStringLiteral("sa{sv}as"),
-                     QVariantList{nm, QVariantMap{{QStringLiteral("State"), QVariant(state)}}, QStringList()}});
-    }
-
-    std::unique_ptr<QDBusConnection> bus;
-    std::vector<std::unique_ptr<QProcess>> mocks;
+    std::unique_ptr<SystemBusMock> mock;
+    const QDBusConnection *bus = nullptr;
 };
 
 TEST_F(SystemWakeTest, ResumeAndNetworkReturnWakeTheCheckerAndOfflineIsSaid)

@@ -181,6 +181,7 @@ TEST_F(WakeTest, TheNetworkLostDuringACheckLeavesTheRestWaitingQuietly)
         table.create(2);
         logons.clear();
         host.failures.clear();
+        host.captions.clear();
         const int ends = host.checkEnds;
         when("STAT", [&] {
             engine->setOffline(true);
@@ -194,6 +195,7 @@ TEST_F(WakeTest, TheNetworkLostDuringACheckLeavesTheRestWaitingQuietly)
         EXPECT_EQ(table.check(1).mailCount, c.firstListed ? 2 : 0);
         EXPECT_EQ(table.check(1).stale, !c.firstListed);
         EXPECT_TRUE(table.check(2).stale) << "not reached: nothing acts on its old rows";
+        EXPECT_FALSE(host.captions.contains(QStringLiteral("ポムク LAN -チェック中:Acct2-")));
         EXPECT_TRUE(engine->checkWaiting());
         expectNothingSaid();
 
