@@ -99,3 +99,28 @@ TEST_F(CheckNoticeTest, RenumberedAccountsLeaveNoStaleNotice)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN"));
     EXPECT_TRUE(mascot.notice.isEmpty());
 }
+
+TEST_F(CheckNoticeTest, NoNetworkIsSaidBeforeTheFailuresAndTakenBackAloneWhenTheNetworkReturns)
+{
+    form->checkFailed(2, CheckFailure::NoConnection, QString());
+    form->setNoNetwork(true);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ポムク LAN ※ネットにつながってないぜ / 会社: サーバにつながらないぜ"));
+    EXPECT_EQ(mascot.notice, QStringLiteral("ネットにつながってないぜ\nつながったらすぐ見に行くぜ\n「会社」のサーバにつながらないぜ"));
+
+    // Said once: asking again changes nothing, and a new engine caption keeps it.
+    const int said = mascot.noticesSaid;
+    form->setNoNetwork(true);
+    EXPECT_EQ(mascot.noticesSaid, said);
+    form->setEngineCaption(QStringLiteral("3通のメールが届いてるぜ!"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("3通のメールが届いてるぜ! ※ネットにつながってないぜ / 会社: サーバにつながらないぜ"));
+
+    // Renumbered accounts drop the failures, not the network's state.
+    launcher.onWait = [] { settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1")); };
+    form->OpenOption();
+    EXPECT_EQ(mascot.notice, QStringLiteral("ネットにつながってないぜ\nつながったらすぐ見に行くぜ"));
+
+    form->setNoNetwork(false);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("3通のメールが届いてるぜ!"));
+    EXPECT_TRUE(mascot.notice.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}

@@ -80,7 +80,11 @@ public:
     void returnToIdle() override { calls << QStringLiteral("returnToIdle"); }
     void resumeAfterOptions() override { calls << QStringLiteral("resumeAfterOptions"); }
     void stopTimers() override { calls << QStringLiteral("stopTimers"); }
-    void sayNotice(const QString &text) override { notice = text; }
+    void sayNotice(const QString &text) override
+    {
+        notice = text;
+        ++noticesSaid;
+    }
     void clearNewMailFlag() override { flag = 0; }
     int newMailFlag() const override { return flag; }
     void setMailerMenuEnabled(int index, bool enabled) override { mailerMenu[index] = enabled; }
@@ -91,6 +95,7 @@ public:
     int appliedTimes = 0;
     int flag = 0;
     QString notice;
+    int noticesSaid = 0;
     bool mailerMenu[3] = {false, false, false};
     mailform::MascotSavedState saved;
 };

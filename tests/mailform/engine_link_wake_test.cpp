@@ -1,0 +1,103 @@
+// The wiring between the machine's wake-ups and the engine: nothing before the start sequence
+// is over, push connections told and reopened, and a wake held back while the user has
+// paused the timed checks (the menu, the list held open) until they run again.
+
+#include "mailform_fixture.h"
+
+#include "fake_pop3_server.h"
+#include "mail_builder.h"
+#include "mailform/engine_link.h"
+#include "pump.h"
+
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+
+namespace {
+
+class EngineLinkWakeTest : public MailformTest {
+protected:
+    void SetUp() override
+    {
+        MailformTest::SetUp();
+        server.messages = testsupport::numberedMails(2);
+        addAccount(1, QStringLiteral("自宅"));
+        settings::Account a = settings::loadadata(1);
+        a.Portno = qint16(server.port());
+        a.Uname = QStringLiteral("alice");
+        a.Passw = QStringLiteral("secret");
+        settings::saveadata(1, a);
+        makeForm(false);
+        link = std::make_unique<mailform::EngineLink>(*form, dialogs);
+        link->setMascot(mascot);
+        form->attach(*link, mascot);
+        form->loadoption();
+        link->pushOnline = [this](bool online) { pushStates.append(online); };
+        link->reopenPush = [this] { ++reopened; };
+    }
+    void TearDown() override
+    {
+        // As in the program: the engine goes before the window it reports to.
+        link.reset();
+        form.reset();
+        MailformTest::TearDown();
+    }
+
+    // A whole check ended: the engine's caption is at rest with the two messages.
+    bool checkEnded()
+    {
+        return pumpUntil([&] { return form->engineCaption() == QStringLiteral("2通のメールが届いてるぜ!"); }, 10000);
+    }
+
+    testsupport::FakePop3Server server;
+    std::unique_ptr<mailform::EngineLink> link;
+    QList<bool> pushStates;
+    int reopened = 0;
+};
+
+} // namespace
+
+TEST_F(EngineLinkWakeTest, NothingWakesBeforeTheStartSequenceIsOver)
+{
+    link->wake();
+    pumpFor(200);
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_EQ(reopened, 0);
+    EXPECT_FALSE(link->engine().checkWaiting());
+
+    form->finishLoad();
+    link->wake();
+    ASSERT_TRUE(checkEnded()) << form->windowTitle().toStdString();
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_EQ(reopened, 1);
+}
+
+TEST_F(EngineLinkWakeTest, PausedTimedChecksHoldTheWakeUntilTheyRunAgain)
+{
+    form->finishLoad();
+    link->stopCheckTimer();
+    link->wake();
+    pumpFor(200);
+    EXPECT_EQ(server.connections, 0) << "the user is choosing rows";
+
+    link->startCheckTimer();
+    ASSERT_TRUE(checkEnded()) << form->windowTitle().toStdString();
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(EngineLinkWakeTest, TheNetworksStateReachesTheEngineThePushWatchesAndTheWords)
+{
+    form->finishLoad();
+    link->setOffline(true);
+    link->checkmail(1);
+    pumpFor(200);
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_TRUE(form->checkNotices().noNetwork());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    // The return alone runs the check that waited, and takes the words back.
+    link->setOffline(false);
+    ASSERT_TRUE(checkEnded()) << form->windowTitle().toStdString();
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_FALSE(form->checkNotices().noNetwork());
+    EXPECT_EQ(pushStates, (QList<bool>{false, true}));
+}
