@@ -206,7 +206,8 @@ void CheckEngine::endOfCheck()
         m_host.setCaption(kAppCaption + note);
         m_host.clearMailList();
     }
-    if (anyNewMail()) {
+    const bool arrival = anyNewMail();
+    if (arrival) {
         m_host.startMailArrival();
         m_host.SetListHeader();
     } else {
@@ -214,7 +215,7 @@ void CheckEngine::endOfCheck()
     }
     checktimer.start();
     m_host.setBusyPointer(false);
-    runEnded();
+    runEnded(arrival);
 }
 
 void CheckEngine::sessionEnded(const SessionOutcome &outcome)

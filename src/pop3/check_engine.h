@@ -162,7 +162,8 @@ private:
     void checktimerTick();
     void timeuptimerTick();
     void closetimerTick();
-    void runEnded();
+    // A run has ended; arrivalStarted: a check whose new mail the mascot has begun to tell.
+    void runEnded(bool arrivalStarted = false);
     void startWaitingCheck(bool arrivalUnderway);
     // The account the cycle reached is left as it was, for want of a network.
     void skipOffline(int a);

@@ -30,15 +30,14 @@ void CheckEngine::setOffline(bool offline)
         wakeCheckIfDue();
 }
 
-void CheckEngine::runEnded()
+void CheckEngine::runEnded(bool arrivalStarted)
 {
     m_runUnderway = false;
-    if (m_checkWaiting) {
-        // The mascot may have just begun telling this run's new mail: the next check keeps
-        // that arrival instead of taking it back halfway.
-        const bool arrival = anyNewMail();
-        QMetaObject::invokeMethod(this, [this, arrival] { startWaitingCheck(arrival); }, Qt::QueuedConnection);
-    }
+    // The mascot may have just begun telling this check's new mail: the check that follows
+    // keeps that arrival instead of taking it back halfway.
+    if (m_checkWaiting)
+        QMetaObject::invokeMethod(this, [this, arrivalStarted] { startWaitingCheck(arrivalStarted); },
+                                  Qt::QueuedConnection);
 }
 
 void CheckEngine::startWaitingCheck(bool arrivalUnderway)

@@ -13,6 +13,8 @@
 #include "settings/settings_store.h"
 #include "system_bus_mock.h"
 
+#include <QDir>
+
 using testsupport::pumpFor;
 using testsupport::pumpUntil;
 using testsupport::SystemBusMock;
@@ -107,7 +109,11 @@ TEST_F(WakeEndToEndTest, AResumeAndTheNetworksReturnCheckEveryAccountAndOfflineS
     ASSERT_TRUE(mock->suspendAndResume());
     pomku.engine.checkmail(1);
     ASSERT_TRUE(pumpUntil([&] { return balloon.words() == kNoNetworkBalloon; }, 30000)) << balloon.words().toStdString();
+    EXPECT_TRUE(balloon.isVisible());
     EXPECT_TRUE(pomku.form.windowTitle().endsWith(kNoNetworkCaption)) << pomku.form.windowTitle().toStdString();
+    const QString shots = qEnvironmentVariable("POMKU_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    balloon.grab().save(shots + QStringLiteral("/balloon_no_network.png"));
     pomku.engine.checkmail(1);
     pumpFor(1000);
     EXPECT_EQ(logins("taro"), 1);
