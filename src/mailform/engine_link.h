@@ -37,8 +37,9 @@ public:
     // connections opened anew. Nothing before the start sequence has shown the mascot.
     void wake();
     void setOffline(bool offline);
-    // The push watches' part in this, connected where push is wired: told when the network
-    // goes (false) and comes back (true), and asked to open their connections anew.
+    // The push watches' part in this, connected where push is wired (before followSystem, so
+    // the network's first state reaches them too): told when the network goes (false) and
+    // comes back (true), and asked to open their connections anew after a wake.
     std::function<void(bool online)> pushOnline;
     std::function<void()> reopenPush;
 
