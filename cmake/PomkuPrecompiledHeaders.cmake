@@ -10,6 +10,11 @@
 # the hosts carry only the definitions every target has (the global ones, Qt Core's and, for
 # the tests, GoogleTest's).
 option(POMKU_PCH "Compile with shared precompiled headers" ON)
+# Loading the shared header costs about as much as a small test file's own code, so the tests'
+# files are compiled a few at a time in one translation unit each. Their files' own helpers
+# must then have names no other file of the same test program uses.
+option(POMKU_UNITY_TESTS "Compile the tests' files in batches (unity build)" ON)
+set(POMKU_UNITY_BATCH 6 CACHE STRING "Files per translation unit in the tests' unity build")
 
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # PulseAudio's compile flags define _REENTRANT, which the C library's headers read: everyone
@@ -72,6 +77,12 @@ function(pomku_use_precompiled_headers)
     get_target_property(libs ${target} LINK_LIBRARIES)
     if(libs MATCHES "GTest::gtest|pomku_qt_gtest_main")
       set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM pomku_test_pch)
+      if(POMKU_UNITY_TESTS)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${POMKU_UNITY_BATCH})
+        # A fixture in a file's anonymous namespace is no header's type even when the batch
+        # includes the file; GCC cannot tell.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      endif()
     else()
       set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM pomku_pch)
     endif()

@@ -14,11 +14,6 @@ namespace {
 const QString kCaptionNotice = QStringLiteral(" ※自宅: ユーザー名かパスワードが違うって言われたぜ");
 const QString kBalloon = QStringLiteral("「自宅」のユーザー名かパスワードが違うって言われたぜ");
 
-QString screenshotPath(const QString &name)
-{
-    return QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/") + name;
-}
-
 void setPassword(const QString &password)
 {
     settings::Account account = settings::loadadata(1);

@@ -16,6 +16,12 @@
 #include <QByteArray>
 #include <QString>
 
+// Where a test leaves the screenshot `name` (the build folder's tests/e2e/).
+inline QString screenshotPath(const QString &name)
+{
+    return QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/") + name;
+}
+
 class EndToEndTest : public TempUserDirsTest {
 protected:
     static constexpr int kMessages = 5;

@@ -43,11 +43,6 @@ void expectOneJunkRun(const QByteArray &bytes)
 }
 
 // Pictures of the windows, left in the build folder to be looked at.
-QString screenshotPath(const QString &name)
-{
-    return QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/") + name;
-}
-
 } // namespace
 
 // The program's own parts wired as pomku wires them, looked at from inside.

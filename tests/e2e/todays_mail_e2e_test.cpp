@@ -19,7 +19,7 @@ protected:
     int messageCount() const override { return 6; }
 };
 
-const QString kJunkBlock = QStringLiteral("[自宅]\r\n"
+const QString kTodaysJunkBlock = QStringLiteral("[自宅]\r\n"
                                           "From:Deals <deals@spam.example>\r\n"
                                           "Subject:Huge discount today\r\n"
                                           "\r\n"
@@ -58,7 +58,7 @@ TEST_F(TodaysMailTest, JapaneseMailStaysEnglishJunkIsLoggedAndRemoved)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(platform::toAnsi(platform::fromAnsi(log)), log) << "the log stays in code page 932";
     const QString text = platform::fromAnsi(log);
-    EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1), kJunkBlock);
+    EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1), kTodaysJunkBlock);
 
     // The base64 UTF-8 body and the quoted-printable Shift_JIS body read as text.
     for (int row : {1, 3}) {

@@ -3,6 +3,7 @@
 // offer to move the passwords still in the file.
 
 #include "option_fixture.h"
+#include "qstring_printer.h"
 
 #include "settings/account.h"
 #include "settings/account_identity.h"
@@ -14,11 +15,6 @@
 
 using namespace options;
 using settings::readSetting;
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

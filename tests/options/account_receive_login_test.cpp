@@ -2,6 +2,7 @@
 // the login mechanism and token command, and the checks that refuse a login that cannot work.
 
 #include "option_fixture.h"
+#include "qstring_printer.h"
 
 #include "auth/mechanism.h"
 #include "settings/account.h"
@@ -13,11 +14,6 @@
 
 using namespace options;
 using settings::readSetting;
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

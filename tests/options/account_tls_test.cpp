@@ -2,6 +2,7 @@
 // "Tls" and "TlsPin" (the certificate dialog is tested against Dovecot, in dovecot/).
 
 #include "option_fixture.h"
+#include "qstring_printer.h"
 
 #include "options/certificate_dialog.h"
 #include "settings/account.h"
@@ -14,12 +15,6 @@
 
 using namespace options;
 using settings::readSetting;
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

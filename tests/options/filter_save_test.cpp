@@ -13,16 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(settings::dataFilePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-} // namespace
-
 TEST_F(OptionWindowTest, RuleTyposAreShownBeforeSavingAndNoGoesBackToTheLine)
 {
     const struct {

@@ -10,11 +10,13 @@
 #include "options/password_keeping.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
+#include "settings/list_files.h"
 #include "temp_user_dirs.h"
 
 #include <QCheckBox>
 #include <QMap>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +24,13 @@
 
 #include <functional>
 #include <memory>
+
+// A data file of the store as bytes, "<absent>" when there is none.
+inline QByteArray fileBytes(const QString &name)
+{
+    QFile f(settings::dataFilePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
 
 // Where a control of the layout is: its place in twips, plus how far the window moved it to
 // keep it clear of a frame's border (see options::keepBelowCaption).

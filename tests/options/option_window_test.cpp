@@ -21,12 +21,6 @@ namespace {
 
 const QString kAbsent = QStringLiteral("<absent>");
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(settings::dataFilePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
 // What a control shows as its text, whatever its kind.
 QString textOf(QWidget *w)
 {

@@ -4,6 +4,7 @@
 // timers as soon as they run instead of waiting for them.
 
 #include "pop3/check_engine.h"
+#include "qstring_printer.h"
 #include "settings/account.h"
 #include "settings/settings_store.h"
 
@@ -19,12 +20,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace pop3test {
 

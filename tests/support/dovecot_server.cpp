@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -45,15 +46,23 @@ bool writeFile(const QString &name, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// Dovecot's mail process runs as the user: a file it cannot read makes the mailbox look empty,
+// so a failure is said where the test's output shows it.
+void giveTo(const QString &path, uid_t uid, gid_t gid)
+{
+    if (::chown(QFile::encodeName(path).constData(), uid, gid) != 0)
+        qWarning("chown %s: %s", qPrintable(path), strerror(errno));
+}
+
 void chownTree(const QString &root, uid_t uid, gid_t gid)
 {
-    ::chown(QFile::encodeName(root).constData(), uid, gid);
+    giveTo(root, uid, gid);
     QDir dir(root);
     for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (info.isDir() && !info.isSymLink())
             chownTree(info.filePath(), uid, gid);
         else
-            ::chown(QFile::encodeName(info.filePath()).constData(), uid, gid);
+            giveTo(info.filePath(), uid, gid);
     }
 }
 
@@ -154,7 +163,7 @@ void DovecotServer::deliver(const QByteArray &user, const QList<QByteArray> &raw
             + QString::number(m_delivered) + QStringLiteral("P1.pomku");
         writeFile(name, message);
         if (pw)
-            ::chown(QFile::encodeName(name).constData(), pw->pw_uid, pw->pw_gid);
+            giveTo(name, pw->pw_uid, pw->pw_gid);
     }
 }
 

@@ -12,7 +12,7 @@ using testsupport::pumpUntil;
 
 namespace {
 
-QByteArray message(int n)
+QByteArray idleMessage(int n)
 {
     return "From: a@example.jp\r\nSubject: push " + QByteArray::number(n) + "\r\n\r\nhello\r\n";
 }
@@ -41,7 +41,7 @@ TEST_F(IdleDovecotTest, DeliveryWhileIdleIsSignalledAndACutConnectionIsMadeAgain
     watch.start();
     ASSERT_TRUE(pumpUntil([&] { return watch.state() == IdleWatch::State::Idling; }, 10000));
 
-    server.deliver("alice", {message(1)});
+    server.deliver("alice", {idleMessage(1)});
     ASSERT_TRUE(pumpUntil([&] { return checks > 0; }, 10000)) << "no word of the new message";
 
     // The check it asks for finds the message.
@@ -57,7 +57,7 @@ TEST_F(IdleDovecotTest, DeliveryWhileIdleIsSignalledAndACutConnectionIsMadeAgain
     EXPECT_EQ(watch.connectionsMade(), 2);
 
     const int before = checks;
-    server.deliver("alice", {message(2)});
+    server.deliver("alice", {idleMessage(2)});
     ASSERT_TRUE(pumpUntil([&] { return checks > before; }, 10000));
 }
 

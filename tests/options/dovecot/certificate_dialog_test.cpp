@@ -2,6 +2,7 @@
 // certificates made by the openssl command: the dialog, its texts and the stored pin.
 
 #include "option_fixture.h"
+#include "qstring_printer.h"
 
 #include "options/certificate_dialog.h"
 #include "settings/account.h"
@@ -21,12 +22,6 @@ using namespace options;
 using settings::readSetting;
 using testsupport::DovecotServer;
 using testsupport::TestCertificates;
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

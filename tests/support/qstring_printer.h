@@ -1,0 +1,11 @@
+#pragma once
+// Readable failure messages for texts: GoogleTest prints a QString as its characters.
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
