@@ -13,7 +13,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,17 @@ public:
     void select(pop3::SockEvent event) override { m_real.select(event); }
     qint64 send(const QByteArray &bytes, int *code) override
     {
+        // A crash of the whole process at a named point: kill -9, nothing runs after it.
+        if (!killBeforeSend.isEmpty() && bytes.contains(killBeforeSend))
+            std::raise(SIGKILL);
+        if (!killAfterSend.isEmpty() && bytes.contains(killAfterSend)) {
+            const qint64 sentBytes = m_real.send(bytes, code);
+            if (sentBytes == bytes.size()) {
+                copySent(bytes);
+                std::raise(SIGKILL);
+            }
+            return sentBytes;
+        }
         if (!cutAtSend.isEmpty() && bytes.contains(cutAtSend)) {
             // The line goes down just as this command would leave.
             cutAtSend.clear();
@@ -109,6 +122,7 @@ public:
             return -1;
         }
         sent.append(bytes);
+        copySent(bytes);
         return m_real.send(bytes, code);
     }
     qint64 receive(char *buffer, qint64 maxBytes, int *code) override
@@ -151,6 +165,9 @@ public:
 
     bool keepReceived = true; // false: only counted (a flood)
     QByteArray cutAtSend;  // the send holding this fails as a reset, once
+    QByteArray killBeforeSend; // the process is killed just before the send holding this
+    QByteArray killAfterSend;  // the process is killed once the send holding this went out whole
+    int sentCopyFd = -1;       // every send is copied to this descriptor too (a pipe out of a child)
     QByteArray cutBefore;  // receives are cut before each occurrence
     int created = 0;
     QList<pop3::TlsPeer> tlsPeers;
@@ -159,6 +176,12 @@ public:
     qint64 bytesReceived = 0;
 
 private:
+    void copySent(const QByteArray &bytes) const
+    {
+        if (sentCopyFd >= 0 && ::write(sentCopyFd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+            std::raise(SIGABRT);
+    }
+
     pop3::TcpPopSocket m_real;
     QByteArray m_held; // received, not yet handed over
 };
