@@ -37,6 +37,8 @@ public:
     {
         m_caption = text;
         captions.append(text);
+        if (onCaption)
+            onCaption(text);
     }
     void FillMailList() override { calls.append(QStringLiteral("FillMailList")); }
     void ClearMarks() override { calls.append(QStringLiteral("ClearMarks")); }
@@ -78,6 +80,7 @@ public:
 
     QStringList calls;    // list and mascot calls, in order
     QStringList captions; // every caption set, in order
+    std::function<void(const QString &)> onCaption; // called with each caption as it is set
     int checkEnds = 0;    // ends of a check reached
     bool retrBt = true;
     bool delBt = true;
