@@ -280,13 +280,6 @@ QString JisDecodeBytes(QByteArrayView bytes, JisRows rows)
     return QString::fromLatin1(bytes);
 }
 
-QString JisDecodeBytes(QByteArrayView piece, char16_t closingFinal, JisRows rows)
-{
-    if (auto text = jisDecode(piece, closingFinal, rows))
-        return *text;
-    return QString::fromLatin1(piece);
-}
-
 QString JisDecodeBytes(ConsumedBytes &bytes, JisRows rows)
 {
     const QByteArrayView all = bytes.view();

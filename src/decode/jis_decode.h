@@ -42,8 +42,5 @@ std::optional<QString> JisDecodeJ(const QString &text, JisRows rows = JisRows::C
 QString JisDecodeBytes(QByteArrayView bytes, JisRows rows = JisRows::CarrierEmoji);
 // The same, reading the bytes once, front to back, and giving them back as it goes.
 QString JisDecodeBytes(ConsumedBytes &bytes, JisRows rows = JisRows::CarrierEmoji);
-// The same for a piece of a text whose whole chose the closing escape (u'B': ESC ( B, u'J':
-// ESC ( J), cut where no run is open.
-QString JisDecodeBytes(QByteArrayView piece, char16_t closingFinal, JisRows rows);
 
 } // namespace decode

@@ -133,7 +133,6 @@ private:
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
     void deliverReplies(quint64 connection);
-    void tellPartialReply(quint64 connection);
     void lost(const QString &text);
     void endOfCheck();
     void closeConnection();

@@ -257,7 +257,6 @@ void CheckEngine::receiveStep()
         m_bytesReceived += n;
         m_reader.feed(QByteArrayView(m_receiveBuffer.constData(), n));
         deliverReplies(connection);
-        tellPartialReply(connection);
         if (connection == m_connection && !m_outbox.isEmpty())
             flush();
     } else if (n == 0) {
@@ -268,17 +267,6 @@ void CheckEngine::receiveStep()
     } else if (code != 0 && code != WSAEWOULDBLOCK) {
         lost(SockErrText(code));
     }
-}
-
-void CheckEngine::tellPartialReply(quint64 connection)
-{
-    // A large reply's body can be read while the rest of it is on its way.
-    if (connection != m_connection || !m_session.running() || m_sent.isEmpty() || m_reader.partialText().isEmpty())
-        return;
-    SessionEvent event(SessionEvent::Kind::Receiving);
-    event.sent = &m_sent.head();
-    event.partial = m_reader.partialText();
-    m_session.handle(event);
 }
 
 void CheckEngine::deliverReplies(quint64 connection)

@@ -237,31 +237,6 @@ void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep)
     e.attachNames = attachNamesText(names);
 }
 
-std::optional<PlainContent> plainContentOf(QByteArrayView response)
-{
-    const qsizetype blank = response.indexOf("\r\n\r\n");
-    // A quoted boundary anywhere gives the classic cut something to change.
-    if (blank < 0 || QLatin1StringView(response).contains(QLatin1StringView("boundary=\""), Qt::CaseInsensitive))
-        return std::nullopt;
-    const MimeMessage mime = parseMimeMessage(response);
-    const MimePart *text = mime.textPart();
-    if (!text || mime.multipart || text->type != "text/plain" || !isIdentityEncoding(text->transferEncoding) ||
-        text->delimiterStart >= 0)
-        return std::nullopt;
-    for (const MimePart &p : mime.parts)
-        if (!p.name.isEmpty())
-            return std::nullopt;
-    const QByteArray from = HeaderBlock(response, messageStart(response)).value("from").value_or(QByteArray());
-    return PlainContent{blank + 4, text->charset, decode::carrierOfSender(from)};
-}
-
-void setPlainBody(MailEntry &e, QString body)
-{
-    e.bodyText = std::move(body);
-    e.hasAttach = 0;
-    e.attachNames.clear();
-}
-
 QString responseLogText(QByteArrayView response)
 {
     return decode::displayPass(decode::rawText(response));

@@ -4,14 +4,11 @@
 // the bytes the server sent (status line, message, terminating line), so each text can be
 // read in the charset it was written in.
 
-#include "decode/carrier_emoji.h"
 #include "pop3/mail_table.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-
-#include <optional>
 
 namespace pop3 {
 
@@ -34,20 +31,6 @@ enum class KeepResponse { Shortened, Nothing };
 // records the shortened text. Writes body, attachment sign and attachment names of the row
 // of its message.
 void subListSet2(MailEntry &e, QByteArray &response, KeepResponse keep = KeepResponse::Shortened);
-
-// The content subListSet2 takes as it is for the body of a RETR response: that of a single
-// text/plain part with no attachment name and nothing its classic cut would change.
-struct PlainContent {
-    qsizetype begin = 0; // after the response's first blank line
-    QByteArray charset;
-    decode::Carrier sender = decode::Carrier::Unnamed;
-    bool operator==(const PlainContent &) const = default;
-};
-// The plain content of `response` (whole, or up to the end of its header block), or nullopt
-// when subListSet2 takes its body another way.
-std::optional<PlainContent> plainContentOf(QByteArrayView response);
-// What subListSet2 writes of a response whose plain content's text is `body`.
-void setPlainBody(MailEntry &e, QString body);
 
 // A response as the conversation log shows it: UTF-8 when it is valid UTF-8, else code
 // page 932, with ISO-2022-JP runs turned into their text.

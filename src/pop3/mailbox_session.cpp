@@ -57,11 +57,6 @@ void MailboxSession::handle(const SessionEvent &event)
         else
             abandon(kPeerClosed, CheckFailure::NoConnection, false);
         return;
-    case SessionEvent::Kind::Receiving:
-        // Only the job's own commands have replies worth reading before they end.
-        if (m_state == SessionState::Fetching || m_state == SessionState::Deleting)
-            m_job->receiving(m_port, *event.sent, event.partial);
-        return;
     case SessionEvent::Kind::Connected:
     case SessionEvent::Kind::Secured:
     case SessionEvent::Kind::Replied:

@@ -35,14 +35,12 @@ struct SessionEvent {
         ServerClosed, // the server closed the connection in order
         Lost,         // a reset, a reply out of step or too large, a failed connect (text)
         CutShort,     // the engine ends the session (time-up, another run)
-        Receiving,    // more of the reply to `sent` came (`partial`: its text so far)
     };
     explicit SessionEvent(Kind k) : kind(k) {}
 
     Kind kind;
     const SentCommand *sent = nullptr;
     Reply *reply = nullptr;
-    QByteArrayView partial;
     int code = 0;
     QString text;
     CheckFailure failure = CheckFailure::NoConnection;

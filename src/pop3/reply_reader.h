@@ -49,12 +49,6 @@ public:
     Fault fault() const { return m_fault; }
     // Replies announced and not yet complete.
     qsizetype outstanding() const { return m_expected.size(); }
-    // The multi-line reply being received: its text so far (status line, then the whole body
-    // lines that came, unstuffed); empty between replies.
-    QByteArrayView partialText() const
-    {
-        return m_state == State::InBody ? QByteArrayView(m_current.text) : QByteArrayView();
-    }
     // Bytes received that no complete reply has taken yet.
     qsizetype pendingBytes() const { return m_buf.size() - m_pos; }
     // Everything forgotten: a new connection starts with nothing expected.

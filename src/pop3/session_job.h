@@ -41,13 +41,6 @@ public:
     // A reply to one of the job's commands. False: the session must end now, as an error
     // with `outcome.error` set.
     virtual bool replied(SessionPort &port, const SentCommand &sent, Reply &reply, SessionOutcome &outcome) = 0;
-    // More of the multi-line reply to `sent` came; `replySoFar` is its text up to now.
-    virtual void receiving(SessionPort &port, const SentCommand &sent, QByteArrayView replySoFar)
-    {
-        (void)port;
-        (void)sent;
-        (void)replySoFar;
-    }
     // The session is cut short while the job's commands run: whether QUIT may still go (a
     // delete job with DELEs under way says no, so the server deletes nothing).
     virtual bool quitWhenCutShort() const { return true; }
