@@ -12,8 +12,8 @@
 //   BM_Check1000Delay20ms: BM_Check1000 through a proxy that adds 20 ms each way: the full
 //     check at most 1.5x the pipelined floor through the same proxy.
 //   BM_Retr20MB/0: RETR of one 20 MB message, engine retrieve run against the floor's RETR.
-//     Targets: within 2x the floor; the process's peak memory during the run under 3x the message.
-//     /1 and /2: the same in UTF-8 and in Shift_JIS, each line ending in one Japanese character.
+//     Targets: at most 1.3x the floor; the process's peak memory during the run under 3x the message.
+//     Each line ends in Japanese: /0 a JIS run, /1 and /2 one character in UTF-8 and in Shift_JIS.
 //   BM_TlsOverPlain1000, BM_TlsFloorOverPlainFloor1000: the same check over POP3S (TLS from the
 //     start, certificate verified) beside the plain one, engine and floor: target 1.3 times.
 //   BM_EngineCheck10000Memory: the heap a check that lists 10,000 messages leaves in use.
@@ -92,14 +92,15 @@ QList<QByteArray> japaneseMails(int n, int from)
     return mails;
 }
 
-// The 20 MB bodies of the RETR runs: text that is mostly ASCII gives the most text per byte.
+// The 20 MB bodies of the RETR runs: text that is mostly ASCII gives the most text per byte;
+// each line ends in Japanese, so every line has its conversion to do.
 struct HugeBody {
     const char *user;
     const char *charset;
     QByteArray lineEnd; // ends each 76-byte line of "a"
 };
 const HugeBody kHugeBodies[] = {
-    {"huge", "ISO-2022-JP", "\n"},
+    {"huge", "ISO-2022-JP", "\x1B$B$3$s$K$A$O\x1B(B\n"}, // こんにちは
     {"hugeutf8", "UTF-8", "\xE3\x81\x82\n"},
     {"hugesjis", "Shift_JIS", "\x82\xA0\n"},
 };

@@ -1,5 +1,7 @@
 #include "mailform/mail_list_model.h"
 
+#include "mailform/mail_grid.h"
+
 #include <QBrush>
 
 namespace mailform {
@@ -123,13 +125,14 @@ QVariant MailListModel::data(const QModelIndex &index, int role) const
     }
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
-        if (col > ColAccount || r.account < 1 || r.account > m_colours.size())
+        if (col > ColAccount || !m_table || !m_table->hasAccount(r.account))
             return {};
         // The rows of an account whose last check failed are shown greyed: no run acts on
         // them until a check of the account goes through again.
-        if (role == Qt::ForegroundRole && m_table && !m_table->actionable(r.account))
+        if (role == Qt::ForegroundRole && !m_table->actionable(r.account))
             return QBrush(Qt::gray);
-        return QBrush(role == Qt::ForegroundRole ? m_colours[r.account - 1].text : m_colours[r.account - 1].background);
+        return QBrush(colourFromBgr(role == Qt::ForegroundRole ? m_table->check(r.account).look.textColour
+                                                               : m_table->check(r.account).look.backColour));
     case Qt::FontRole:
         // A retrieved message shows sender and subject in bold.
         if (col == ColFrom || col == ColSubject) {
@@ -162,12 +165,11 @@ Qt::ItemFlags MailListModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void MailListModel::showRows(const pop3::MailTable &table, QVector<MailListRow> rows, QVector<RowColours> colours)
+void MailListModel::showRows(const pop3::MailTable &table, QVector<MailListRow> rows)
 {
     beginResetModel();
     watch(&table);
     m_rows = std::move(rows);
-    m_colours = std::move(colours);
     endResetModel();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The list's rows as a model over the message table. A row keeps only which entry it shows
 // (account and message number, the handlers' way of finding it) and whether it counts as
-// new; sender, subject, "○", bold and the clip are read from the table when drawn, so a
+// new; sender, subject, "○", bold, the clip and the account's colours are read from the
+// table when drawn, so a
 // rebuild copies no text and the marks can never disagree with the table. The model observes
 // the table: when an account's rows change, its rows here are redrawn, and those the account
 // no longer lists are removed, with the model's own signals.
@@ -36,12 +37,6 @@ struct MailListRow {
     bool isNew = false;
 };
 
-// Text and background of an account's rows.
-struct RowColours {
-    QColor text;
-    QColor background;
-};
-
 class MailListModel : public QAbstractTableModel, private pop3::MailTableObserver {
     Q_OBJECT
 public:
@@ -54,8 +49,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // Replaces every row. `colours` is indexed by account number - 1.
-    void showRows(const pop3::MailTable &table, QVector<MailListRow> rows, QVector<RowColours> colours);
+    // Replaces every row. Each account's rows take their colours from the table's look of it.
+    void showRows(const pop3::MailTable &table, QVector<MailListRow> rows);
     void clearRows();
     // The table changed under the rows (marks, bodies): redraw them.
     void refreshRows();
@@ -83,7 +78,6 @@ private:
 
     const pop3::MailTable *m_table = nullptr;
     QVector<MailListRow> m_rows;
-    QVector<RowColours> m_colours;
     std::array<QString, kMailColumns> m_headers;
     QPixmap m_attachPicture;
     QFont m_boldFont;

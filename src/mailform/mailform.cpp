@@ -222,7 +222,10 @@ void MailForm::setEngineCaption(const QString &text)
 
 void MailForm::checkFailed(int account, pop3::CheckFailure kind, const QString &detail)
 {
-    const QString name = settings::readSetting(settings::numberedKey(QStringLiteral("Aname"), account));
+    // The name the account had when its session began, not what the store says by now.
+    QString name;
+    if (m_engine && m_engine->mailTable().hasAccount(account))
+        name = m_engine->mailTable().check(account).look.name;
     m_notices.failed(account, name, kind, detail);
     showNotices();
 }

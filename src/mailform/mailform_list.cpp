@@ -38,14 +38,10 @@ void MailForm::FillMailList()
     const bool newestFirst = m_options.option(9);
     const bool recheck = m_engine->recheckAfterDelete();
     QVector<MailListRow> rows;
-    QVector<RowColours> colours;
-    colours.reserve(table.accountCount());
     for (int i = 1; i <= table.accountCount(); ++i) {
         pop3::AccountCheckData &check = table.check(i);
         if (check.mailCount < check.seenCount)
             check.seenCount = 0;
-        const settings::Account account = settings::loadadata(i);
-        colours.append({colourFromBgr(account.Scolor1), colourFromBgr(account.Scolor2)});
         const int count = qMin<int>(check.mailCount, table.capacity());
         const qsizetype blockStart = rows.size();
         rows.reserve(blockStart + count);
@@ -56,7 +52,7 @@ void MailForm::FillMailList()
             std::reverse(rows.begin() + blockStart, rows.end());
         check.seenCount = check.mailCount;
     }
-    m_grid->listModel()->showRows(table, std::move(rows), std::move(colours));
+    m_grid->listModel()->showRows(table, std::move(rows));
 }
 
 pop3::MailEntry *MailForm::listedEntry(int row)
@@ -84,13 +80,17 @@ void MailForm::lvwMailBoxClick()
 {
     const int row = m_grid->currentDesignRow();
     if (m_grid->rowCountWithHeader() > 1 && row >= 1 && m_engine) {
-        if (pop3::MailEntry *e = listedEntry(row)) {
+        const pop3::MailTable &table = m_engine->mailTable();
+        const int a = m_grid->listModel()->row(row - 1).account;
+        // The rows of a failed check are shown but not marked: no run acts on them.
+        pop3::MailEntry *e = listedEntry(row);
+        if (e && table.actionable(a)) {
             e->junkMark = e->junkMark ? 0 : -1;
             m_grid->listModel()->refreshRow(row - 1);
         }
-        const int a = m_grid->listModel()->row(row - 1).account;
-        const QString name = settings::readSetting(settings::numberedKey(QStringLiteral("Aname"), a));
-        m_grid->setToolTip(QStringLiteral("ｱｶｳﾝﾄ：") + name);
+        // The account as its rows were bound, not as the store says now.
+        if (table.hasAccount(a))
+            m_grid->setToolTip(QStringLiteral("ｱｶｳﾝﾄ：") + table.check(a).look.name);
     }
     bool anyMark = false;
     for (int r = 0; r < m_grid->rowCountWithHeader() && !anyMark; ++r)

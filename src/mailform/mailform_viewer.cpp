@@ -79,13 +79,14 @@ void MailForm::Popup_Sound()
     for (int i = 1; i <= table.accountCount(); ++i) {
         if (!table.check(i).hasNewMail)
             continue;
-        const settings::Account account = settings::loadadata(i);
-        if (account.Wavmode == 1) {
-            if (!account.Wavdir2_.isEmpty())
-                m_services.sound.playSync(account.Wavdir2_);
+        // The sound chosen when the account's rows were bound, whatever the store says now.
+        const pop3::AccountLook &look = table.check(i).look;
+        if (look.soundMode == 1) {
+            if (!look.soundFile.isEmpty())
+                m_services.sound.playSync(look.soundFile);
             else
                 m_services.sound.beep();
-        } else if (account.Wavmode == 0) {
+        } else if (look.soundMode == 0) {
             common = true;
         }
     }

@@ -161,6 +161,8 @@ void CheckEngine::bindAccount(int a)
     // Another server, port, user or TLS mode is another mailbox: nothing of the old one's
     // rows may be shown as this one's or acted on.
     m_table.bindIdentity(a, settings::AccountIdentity::of(m_account));
+    // What the list shows of the rows is fixed here too, not read from the store mid-run.
+    m_table.setLook(a, AccountLook::of(m_account));
 }
 
 void CheckEngine::checkNext()

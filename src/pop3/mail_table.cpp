@@ -81,6 +81,14 @@ bool MailTable::bindIdentity(int a, const settings::AccountIdentity &id)
     return true;
 }
 
+void MailTable::setLook(int a, const AccountLook &look)
+{
+    if (!hasAccount(a) || check(a).look == look)
+        return;
+    check(a).look = look;
+    rowsChanged(a);
+}
+
 MailEntry &MailTable::entry(int m, int a)
 {
     Q_ASSERT(contains(m, a));

@@ -32,6 +32,23 @@ struct MailEntry {
     QByteArray fingerprint;
 };
 
+// How the list shows an account's rows and sounds their arrival, as the account was loaded
+// when its rows were last bound. The list reads this, never the store, so an edit of the
+// settings during a run cannot make a row show or sound as another account.
+struct AccountLook {
+    QString name;                  // "Aname"
+    qint32 textColour = 0;         // "Scolor1", 0x00BBGGRR
+    qint32 backColour = 16777088;  // "Scolor2", 0x00BBGGRR
+    qint16 soundMode = 0;          // "Wavmode": 0 the common sound, 1 its own, else none
+    QString soundFile;             // "Wavdir2_"
+
+    static AccountLook of(const settings::Account &account)
+    {
+        return AccountLook{account.Aname, account.Scolor1, account.Scolor2, account.Wavmode, account.Wavdir2_};
+    }
+    bool operator==(const AccountLook &) const = default;
+};
+
 // Per-account data of the check cycle.
 // Rows 1..mailCount always come from one complete check.
 struct AccountCheckData {
@@ -46,6 +63,7 @@ struct AccountCheckData {
     // The server refused TOP: changed mailboxes are listed without asking it again.
     bool noTop = false;
     settings::AccountIdentity identity; // the mailbox the rows belong to
+    AccountLook look;                   // the account as loaded when the rows were bound
 };
 
 // Told of every change of the rows.
@@ -90,6 +108,8 @@ public:
     // The rows of account a belong to mailbox `id` from now on: when it is another mailbox
     // than before, the rows are dropped (true), so nothing of the old one can be acted on.
     bool bindIdentity(int a, const settings::AccountIdentity &id);
+    // Account a is shown as `look` from now on (told to the observer when it changed).
+    void setLook(int a, const AccountLook &look);
     // Whether the rows of account a may be marked and acted on.
     bool actionable(int a) const { return hasAccount(a) && !check(a).stale; }
 

@@ -17,6 +17,10 @@ protected:
         addAccount(1, QStringLiteral("自宅"));
         addAccount(2, QStringLiteral("会社"));
         makeForm();
+        // The engine binds each account as its session begins; a failure comes after that.
+        engine.table.create(2);
+        bindAccount(1);
+        bindAccount(2);
         form->setEngineCaption(QStringLiteral("ポムク LAN"));
     }
 };

@@ -40,8 +40,9 @@ protected:
         table.create(2);
         list(table, 1, 3, QStringLiteral("a"));
         list(table, 2, 2, QStringLiteral("b"));
-        model.showRows(table, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}},
-                       {{Qt::black, Qt::white}, {Qt::blue, Qt::white}});
+        table.setLook(1, pop3::AccountLook{QStringLiteral("Home"), 0x000000, 0xFFFFFF, 0, {}});
+        table.setLook(2, pop3::AccountLook{QStringLiteral("Work"), 0xFF0000, 0xFFFFFF, 0, {}});
+        model.showRows(table, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}});
     }
 
     pop3::MailTable table;
@@ -86,7 +87,7 @@ TEST_F(MailListModelTest, StaleRowsAreGreyedAndATableMadeAnewLeavesNothingBehind
     EXPECT_EQ(model.rowCount(), 0) << "a new table lists nothing yet";
 
     list(table, 1, 2, QStringLiteral("e"));
-    model.showRows(table, {{1, 1}, {1, 2}}, {{Qt::black, Qt::white}});
+    model.showRows(table, {{1, 1}, {1, 2}});
     table.dropRows(1);
     EXPECT_EQ(model.rowCount(), 0);
 }
@@ -97,7 +98,7 @@ TEST(MailListModelLifetime, AModelGoneNoLongerObserves)
     table.create(1);
     {
         MailListModel model;
-        model.showRows(table, {}, {});
+        model.showRows(table, {});
         EXPECT_NE(table.observer(), nullptr);
     }
     EXPECT_EQ(table.observer(), nullptr);
@@ -112,7 +113,7 @@ TEST(MailListModelLifetime, ATableGoneFirstLeavesAnEmptyModel)
         pop3::MailTable table;
         table.create(1);
         list(table, 1, 2, QStringLiteral("x"));
-        model.showRows(table, {{1, 1}, {1, 2}}, {{Qt::black, Qt::white}});
+        model.showRows(table, {{1, 1}, {1, 2}});
         ASSERT_EQ(model.rowCount(), 2);
     }
     EXPECT_EQ(model.rowCount(), 0);

@@ -370,3 +370,57 @@ TEST_F(MailformTest, ListShowsWhatTheTableHoldsEvenBeforeARefill)
     EXPECT_TRUE(column(1).isEmpty());
     EXPECT_FALSE(form->RetrBt()->isEnabled());
 }
+
+// The options editor swaps the two accounts in the store while a run is under way. Until
+// each account's next session binds it anew, its rows show, name and mark the account they
+// were listed for.
+TEST_F(MailformTest, RowsShowAndActForTheirOwnAccountWhateverTheStoreSaysMidRun)
+{
+    addAccount(1, QStringLiteral("Home"), 0x0000FF, 0x00FF00); // red on green
+    addAccount(2, QStringLiteral("仕事用"));
+    makeForm();
+    engine.table.create(2);
+    listMessages(1, 1);
+    listMessages(2, 2);
+    addAccount(1, QStringLiteral("仕事用"));
+    addAccount(2, QStringLiteral("Home"), 0x0000FF, 0x00FF00);
+
+    form->FillMailList();
+    const mailform::MailGrid *grid = form->lvwMailBox();
+    EXPECT_EQ(grid->cellTextColour(1, 3), QColor(255, 0, 0));
+    EXPECT_EQ(grid->cellBackColour(1, 3), QColor(0, 255, 0));
+    EXPECT_EQ(grid->cellBackColour(2, 3), QColor(0x80, 0xFF, 0xFF));
+    clickRow(1);
+    EXPECT_EQ(form->lvwMailBox()->toolTip(), QStringLiteral("ｱｶｳﾝﾄ：Home"));
+    EXPECT_EQ(engine.table.entry(1, 1).junkMark, -1);
+    clickRow(3);
+    EXPECT_EQ(form->lvwMailBox()->toolTip(), QStringLiteral("ｱｶｳﾝﾄ：仕事用"));
+    EXPECT_EQ(engine.table.entry(2, 2).junkMark, -1);
+    form->checkFailed(1, pop3::CheckFailure::NoConnection, QString());
+    EXPECT_EQ(mascot.notice, QStringLiteral("「Home」のサーバにつながらないぜ"));
+
+    // The next session of account 1 binds it as stored now.
+    bindAccount(1);
+    EXPECT_EQ(grid->cellTextColour(1, 3), QColor(0, 0, 0));
+    EXPECT_EQ(grid->cellBackColour(1, 3), QColor(0x80, 0xFF, 0xFF));
+    clickRow(1);
+    EXPECT_EQ(form->lvwMailBox()->toolTip(), QStringLiteral("ｱｶｳﾝﾄ：仕事用"));
+}
+
+// The rows a failed check kept are shown but take no mark: no run would act on them.
+TEST_F(MailformTest, RowsOfAFailedCheckTakeNoMark)
+{
+    addAccount(1, QStringLiteral("Home"));
+    addAccount(2, QStringLiteral("Work"));
+    makeForm();
+    engine.table.create(2);
+    listMessages(1, 1);
+    listMessages(2, 1);
+    form->FillMailList();
+    engine.table.check(1).stale = true;
+    clickRow(1);
+    clickRow(2);
+    EXPECT_EQ(column(1), QStringList({"", "○"}));
+    EXPECT_EQ(engine.table.entry(1, 1).junkMark, 0);
+    EXPECT_TRUE(form->RetrBt()->isEnabled()) << "the other account's row is marked";
+}

@@ -135,11 +135,19 @@ protected:
     }
     int accounts() const { return settings::readInt16(QStringLiteral("accountno"), 0); }
 
-    // Puts `count` listed messages of account `a` into the table ("from a.j" / "subject a.j").
-    void listMessages(int a, int count)
+    // What the engine does when a session of account `a` begins: the account as stored now
+    // becomes what the list shows of its rows.
+    void bindAccount(int a)
     {
         if (engine.table.accountCount() < a)
             engine.table.resizeAccounts(a);
+        engine.table.setLook(a, pop3::AccountLook::of(settings::loadadata(a)));
+    }
+    // Puts `count` listed messages of account `a` into the table ("from a.j" / "subject a.j"),
+    // as a check of the account that was bound first.
+    void listMessages(int a, int count)
+    {
+        bindAccount(a);
         engine.table.growTo(count);
         for (int j = 1; j <= count; ++j) {
             pop3::MailEntry &e = engine.table.entry(j, a);

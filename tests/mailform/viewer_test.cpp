@@ -194,8 +194,10 @@ TEST_F(MailformTest, NewMailSoundsPlayPerAccountInOrder)
         settings::writeSetting(QStringLiteral("accountno"), QString::number(c.accounts.size()));
         makeForm();
         engine.table.create(int(c.accounts.size()));
-        for (int i = 0; i < c.accounts.size(); ++i)
+        for (int i = 0; i < c.accounts.size(); ++i) {
+            bindAccount(i + 1);
             engine.table.check(i + 1).hasNewMail = c.accounts[i].newMail;
+        }
         sound.calls.clear();
         engine.calls.clear();
         form->Popup_Sound();
@@ -211,6 +213,7 @@ TEST_F(MailformTest, WithoutOption1TheListStaysHidden)
     settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
     makeForm();
     engine.table.create(1);
+    bindAccount(1);
     engine.table.check(1).hasNewMail = true;
     form->Popup_Sound();
     EXPECT_FALSE(form->isVisible());

@@ -119,6 +119,43 @@ TEST_F(CheckCycleTest, ShrunkMailboxCountsAsChangedAndIsFetchedAgain)
     EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("Hello World"));
 }
 
+// The store is edited while the check is at account 2: account 1's rows keep showing the
+// account its session loaded; the next session of account 1 shows the edit.
+TEST_F(CheckCycleTest, RowsShowTheAccountAsItsSessionLoadedIt)
+{
+    addAccount(1, server.port());
+    addAccount(2, server.port());
+    settings::Account first = settings::loadadata(1);
+    first.Scolor1 = 0x0000FF;
+    first.Wavmode = 1;
+    first.Wavdir2_ = QStringLiteral("/snd/first.wav");
+    settings::saveadata(1, first);
+    host.onCaption = [](const QString &caption) {
+        if (caption != QStringLiteral("ポムク LAN -チェック中:Acct2-"))
+            return;
+        settings::Account edited = settings::loadadata(1);
+        edited.Aname = QStringLiteral("Edited");
+        edited.Scolor1 = 0x00FF00;
+        edited.Wavmode = 2;
+        settings::saveadata(1, edited);
+    };
+    ASSERT_TRUE(check());
+    host.onCaption = nullptr;
+    const pop3::AccountLook &look = table.check(1).look;
+    EXPECT_EQ(look.name, QStringLiteral("Acct1"));
+    EXPECT_EQ(look.textColour, 0x0000FF);
+    EXPECT_EQ(look.soundMode, 1);
+    EXPECT_EQ(look.soundFile, QStringLiteral("/snd/first.wav"));
+    EXPECT_EQ(table.check(2).look.name, QStringLiteral("Acct2"));
+    EXPECT_EQ(table.check(1).mailCount, 3);
+
+    ASSERT_TRUE(check());
+    EXPECT_EQ(table.check(1).look.name, QStringLiteral("Edited"));
+    EXPECT_EQ(table.check(1).look.textColour, 0x00FF00);
+    EXPECT_EQ(table.check(1).look.soundMode, 2);
+    EXPECT_EQ(table.check(1).mailCount, 3) << "the same mailbox keeps its rows";
+}
+
 TEST_F(CheckCycleTest, TableGrowsToTheStatCountKeepingEntries)
 {
     addAccount(1, server.port());

@@ -14,7 +14,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,8 @@ public:
     {
         m_caption = text;
         captions.append(text);
+        if (onCaption)
+            onCaption(text);
     }
     void FillMailList() override { calls.append(QStringLiteral("FillMailList")); }
     void ClearMarks() override { calls.append(QStringLiteral("ClearMarks")); }
@@ -71,6 +75,7 @@ public:
 
     QStringList calls;    // list and mascot calls, in order
     QStringList captions; // every caption set, in order
+    std::function<void(const QString &)> onCaption; // called with each caption as it is set
     int checkEnds = 0;    // ends of a check reached
     bool retrBt = true;
     bool delBt = true;
@@ -96,6 +101,17 @@ public:
     void select(pop3::SockEvent event) override { m_real.select(event); }
     qint64 send(const QByteArray &bytes, int *code) override
     {
+        // A crash of the whole process at a named point: kill -9, nothing runs after it.
+        if (!killBeforeSend.isEmpty() && bytes.contains(killBeforeSend))
+            std::raise(SIGKILL);
+        if (!killAfterSend.isEmpty() && bytes.contains(killAfterSend)) {
+            const qint64 sentBytes = m_real.send(bytes, code);
+            if (sentBytes == bytes.size()) {
+                copySent(bytes);
+                std::raise(SIGKILL);
+            }
+            return sentBytes;
+        }
         if (!cutAtSend.isEmpty() && bytes.contains(cutAtSend)) {
             // The line goes down just as this command would leave.
             cutAtSend.clear();
@@ -104,6 +120,7 @@ public:
             return -1;
         }
         sent.append(bytes);
+        copySent(bytes);
         return m_real.send(bytes, code);
     }
     qint64 receive(char *buffer, qint64 maxBytes, int *code) override
@@ -146,6 +163,9 @@ public:
 
     bool keepReceived = true; // false: only counted (a flood)
     QByteArray cutAtSend;  // the send holding this fails as a reset, once
+    QByteArray killBeforeSend; // the process is killed just before the send holding this
+    QByteArray killAfterSend;  // the process is killed once the send holding this went out whole
+    int sentCopyFd = -1;       // every send is copied to this descriptor too (a pipe out of a child)
     QByteArray cutBefore;  // receives are cut before each occurrence
     int created = 0;
     QList<pop3::TlsPeer> tlsPeers;
@@ -154,6 +174,12 @@ public:
     qint64 bytesReceived = 0;
 
 private:
+    void copySent(const QByteArray &bytes) const
+    {
+        if (sentCopyFd >= 0 && ::write(sentCopyFd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+            std::raise(SIGABRT);
+    }
+
     pop3::TcpPopSocket m_real;
     QByteArray m_held; // received, not yet handed over
 };
