@@ -21,6 +21,10 @@ QString checkFailureReason(pop3::CheckFailure kind)
         return QStringLiteral("サーバにつながらないぜ");
     case pop3::CheckFailure::Certificate:
         return QStringLiteral("サーバの証明書が確かめられないぜ");
+    case pop3::CheckFailure::NoSecret:
+        return QStringLiteral("パスワードかトークンが手に入らないぜ");
+    case pop3::CheckFailure::NoSafeLogin:
+        return QStringLiteral("安全にログインする方法がないぜ");
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 // The credential store against gnome-keyring on a private D-Bus session: store, read, remove,
 // the move out of the store's file, and a locked keyring whose prompt cannot be answered.
 
+#include "keyring_engine.h"
 #include "private_session.h"
 
 #include "settings/account.h"
@@ -23,6 +24,7 @@ using namespace std::chrono_literals;
 using settings::AccountIdentity;
 using settings::CredentialStore;
 using settings::KeyringStatus;
+using keyringtest::KeyringEngineTest;
 
 keyringtest::PrivateSession *session = nullptr;
 
@@ -187,6 +189,17 @@ TEST_F(Keyring, LockedKeyringIsAClearErrorAndKeepsTheFile)
     EXPECT_EQ(settings::loadadata(1).Passw, QStringLiteral("secret-of-frank"));
     EXPECT_EQ(settings::readSetting(QStringLiteral("Pwkeyring1"), QStringLiteral("0")), QStringLiteral("0"));
     EXPECT_LT(clock.elapsed(), 20000);
+}
+
+
+// After the lock above: the checker's login finds the keyring locked, its prompt refused.
+TEST_F(KeyringEngineTest, ALockedKeyringIsAFailedLoginToldToTheUser)
+{
+    const settings::CredentialStore keyring(20s);
+    addKeyringAccount(QStringLiteral("henry"));
+    ASSERT_TRUE(keyringtest::lockDefaultCollection());
+    ASSERT_TRUE(check());
+    expectToldNoSecret(QStringLiteral("ロックが解除されなかった"));
 }
 
 } // namespace
