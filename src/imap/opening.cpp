@@ -105,8 +105,6 @@ void Opening::haveSecret(const QString &secret)
 void Opening::loginWithPassword(const QString &password)
 {
     const AccountSnapshot &account = m_port.account();
-    if (choice.mechanism != auth::Mechanism::UserPass)
-        return authenticate(choice.mechanism);
     const bool literalPlus = m_caps.has("LITERAL+");
     m_tag = m_tags.next();
     auto pieces = appendString({m_tag + " LOGIN "}, account.user, literalPlus);

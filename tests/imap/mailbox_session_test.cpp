@@ -217,8 +217,9 @@ TEST_F(ImapSessionTest, TheLoginIsTheStrongestOffered)
         } else {
             EXPECT_FALSE(sent("EXAMINE"));
         }
-        if (QByteArray(c.name) == "broken challenge")
+        if (QByteArray(c.name) == "broken challenge") {
             EXPECT_EQ(answers, QList<QByteArray>{"*"});
+        }
     }
 }
 

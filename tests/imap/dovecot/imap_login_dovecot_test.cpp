@@ -88,7 +88,8 @@ TEST(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
         EXPECT_TRUE(run.ended);
         if (c.method) {
             EXPECT_EQ(rows.rows().size(), 1);
-            EXPECT_EQ(loggedMethods(server, ++logins).value(logins - 1), QString::fromLatin1(c.method));
+            ++logins;
+            EXPECT_EQ(loggedMethods(server, logins).value(logins - 1), QString::fromLatin1(c.method));
         } else {
             EXPECT_TRUE(run.text.contains(c.textPart)) << run.text.toStdString();
             EXPECT_TRUE(rows.rows().isEmpty());

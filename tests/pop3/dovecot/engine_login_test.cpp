@@ -150,7 +150,8 @@ TEST_F(DovecotLoginTest, EachMechanismLogsInAndLists)
                 EXPECT_FALSE(line.contains(QString::fromLatin1(kPassword)));
             }
         }
-        EXPECT_EQ(loggedMethods(++logins).value(logins - 1), QString::fromLatin1(row.method));
+        ++logins;
+        EXPECT_EQ(loggedMethods(logins).value(logins - 1), QString::fromLatin1(row.method));
         expectLogHidesTheLogin(sent);
         engine->clearMailCounts();
     }
@@ -231,7 +232,8 @@ TEST_F(DovecotLoginTest, OAuth2TokenFromTheTokenCommand)
         if (row.method) {
             EXPECT_TRUE(host.failures.isEmpty()) << host.failures.value(0).detail.toStdString();
             EXPECT_EQ(table.check(1).mailCount, 2);
-            EXPECT_EQ(loggedMethods(++logins).value(logins - 1), QString::fromLatin1(row.method));
+            ++logins;
+            EXPECT_EQ(loggedMethods(logins).value(logins - 1), QString::fromLatin1(row.method));
             expectLogHidesTheLogin(sent);
             continue;
         }

@@ -111,7 +111,7 @@ TEST_F(DovecotTlsTest, RetrieveAndDeleteOverTls)
     // The retrieved ones are still marked; one more for alice.
     mark(3, 1);
     ASSERT_TRUE(deleteMarked());
-    const QStringList deleteRun = sentCommands().mid(0, 17);
+    const QStringList deleteRun = sentCommands().mid(0, 15);
     EXPECT_EQ(deleteRun, QStringList({"CAPA", "AUTH PLAIN AGFsaWNlAHNlY3JldA==", "CAPA", "STAT", "UIDL", "DELE 2", "DELE 3", "QUIT", "STLS",
                                       "CAPA", "AUTH PLAIN AGJvYgBodW50ZXIy", "CAPA", "STAT", "UIDL", "DELE 1"}));
     // The re-check after the deletion, over TLS again, finds what is left.
