@@ -21,7 +21,7 @@ namespace {
 // The methods of alice's IMAP logins as Dovecot's log names them, waiting a moment for a line.
 QStringList loggedMethods(const testsupport::DovecotServer &server, int atLeast)
 {
-    static const QRegularExpression login(QStringLiteral("imap-login: Login: user=<alice>, method=([A-Z0-9-]+)"));
+    static const QRegularExpression login(QStringLiteral("imap-login: Info: Login: user=<alice>, method=([A-Z0-9-]+)"));
     QStringList methods;
     for (int i = 0; i < 100; ++i) {
         methods.clear();

@@ -1,10 +1,10 @@
 // The checker's login with the password in the keyring (gnome-keyring on the private D-Bus
-// session): read at login through the engine, and a missing entry told to the user. Linked
-// before keyring_test.cpp, so these run before its last test locks the keyring; the locked
-// keyring's login is checked at the end of that file.
+// session): read at login through the engine; a missing entry and a locked keyring whose
+// prompt cannot be shown are failed logins told to the user.
 
 #include "keyring_engine.h"
 
+#include "private_session.h"
 #include "settings/credential_store.h"
 
 namespace {
@@ -32,6 +32,20 @@ TEST_F(KeyringEngineTest, NoEntryIsAFailedLoginToldToTheUser)
     addKeyringAccount(QStringLiteral("nobody-stored-me"));
     ASSERT_TRUE(check());
     expectToldNoSecret(QStringLiteral("見つからない"));
+}
+
+TEST_F(KeyringEngineTest, ALockedKeyringIsAFailedLoginToldToTheUser)
+{
+    const settings::CredentialStore keyring(20s);
+    addKeyringAccount(QStringLiteral("henry"));
+    ASSERT_TRUE(keyring.writeNow(settings::AccountIdentity::of(settings::loadadata(1)), QStringLiteral("h")).ok());
+    ASSERT_TRUE(keyringtest::lockDefaultCollection());
+    const bool checked = check();
+    // The keyring is as the other tests need it, whatever happened above.
+    ASSERT_TRUE(keyringtest::unlockDefaultCollection(keyringtest::kLoginKeyringPassword));
+    ASSERT_TRUE(checked);
+    expectToldNoSecret(QStringLiteral("ロックが解除されなかった"));
+    ASSERT_TRUE(keyring.readNow(settings::AccountIdentity::of(settings::loadadata(1))).ok()) << "unlocked again";
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The credential store against gnome-keyring on a private D-Bus session: store, read, remove,
 // the move out of the store's file, and a locked keyring whose prompt cannot be answered.
 
-#include "keyring_engine.h"
 #include "private_session.h"
 
 #include "settings/account.h"
@@ -24,7 +23,6 @@ using namespace std::chrono_literals;
 using settings::AccountIdentity;
 using settings::CredentialStore;
 using settings::KeyringStatus;
-using keyringtest::KeyringEngineTest;
 
 keyringtest::PrivateSession *session = nullptr;
 
@@ -34,7 +32,7 @@ public:
     {
         session = new keyringtest::PrivateSession;
         ASSERT_TRUE(session->startBus(true)) << session->error().toStdString();
-        ASSERT_TRUE(session->startKeyring("login-keyring-pw")) << session->error().toStdString();
+        ASSERT_TRUE(session->startKeyring(keyringtest::kLoginKeyringPassword)) << session->error().toStdString();
     }
     void TearDown() override
     {
@@ -191,15 +189,5 @@ TEST_F(Keyring, LockedKeyringIsAClearErrorAndKeepsTheFile)
     EXPECT_LT(clock.elapsed(), 20000);
 }
 
-
-// After the lock above: the checker's login finds the keyring locked, its prompt refused.
-TEST_F(KeyringEngineTest, ALockedKeyringIsAFailedLoginToldToTheUser)
-{
-    const settings::CredentialStore keyring(20s);
-    addKeyringAccount(QStringLiteral("henry"));
-    ASSERT_TRUE(keyringtest::lockDefaultCollection());
-    ASSERT_TRUE(check());
-    expectToldNoSecret(QStringLiteral("ロックが解除されなかった"));
-}
 
 } // namespace
