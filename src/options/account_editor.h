@@ -2,6 +2,7 @@
 // `accountform`: the modal editor of one account. It only edits; the accounts page stores
 // what it returns.
 
+#include "auth/token_command.h"
 #include "options/option_services.h"
 #include "settings/account.h"
 
@@ -15,11 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-namespace auth {
-class TokenCommand;
-struct TokenResult;
-}
 
 namespace options {
 

@@ -4,7 +4,6 @@
 #include "options/account_editor.h"
 
 #include "auth/mechanism.h"
-#include "auth/token_command.h"
 #include "options/controls.h"
 #include "options/password_keeping.h"
 #include "platform/twips.h"
@@ -27,7 +26,6 @@ const QString kTitle = QStringLiteral("ポムク");
 
 } // namespace
 
-// Here, where the token command's type is whole.
 AccountEditor::~AccountEditor() = default;
 
 int AccountEditor::defaultPort(int proto, int tls)
@@ -83,6 +81,7 @@ void AccountEditor::buildLoginControls()
     TokenTestButton = makeButton(frame, QStringLiteral("TokenTestButton"), QStringLiteral("試す"),
                                  QStringLiteral("ﾄｰｸﾝｺﾏﾝﾄﾞを一度動かして、ﾄｰｸﾝが出るか確かめるぜ。中身は見せないぜ"),
                                  {2175, 855, 600, 300});
+    TokenTestButton->setEnabled(false); // nothing to try while the command is empty
     TokenNote = makeLabel(frame, QStringLiteral("TokenNote"),
                           QStringLiteral("出力がOAuth2のｱｸｾｽﾄｰｸﾝだぜ。\n入れたらﾊﾟｽﾜｰﾄﾞは要らないぜ"),
                           {120, 1200, 2655, 390});

@@ -153,14 +153,15 @@ void CheckEngine::fetchSecret(SecretKind kind)
     // server's silence meanwhile is no time-up.
     timeuptimer.stop();
     const quint64 connection = m_connection;
-    m_secrets.fetch(kind, settings::AccountIdentity::of(m_account), m_account.Tokencmd, [this, connection](const SecretAnswer &answer) {
+    const auto arrived = [this, connection](const SecretAnswer &answer) {
         if (connection != m_connection || !m_session.running())
             return;
         restartTimeup();
         SessionEvent ready(SessionEvent::Kind::SecretReady);
         ready.secret = &answer;
         m_session.handle(ready);
-    });
+    };
+    m_secrets.fetch(kind, settings::AccountIdentity::of(m_account), m_account.Tokencmd, arrived);
 }
 
 void CheckEngine::close()
