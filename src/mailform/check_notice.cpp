@@ -24,7 +24,7 @@ QString checkFailureReason(pop3::CheckFailure kind)
     case pop3::CheckFailure::NoSecret:
         return QStringLiteral("パスワードかトークンが手に入らないぜ");
     case pop3::CheckFailure::NoSafeLogin:
-        return QStringLiteral("安全にログインする方法がないぜ");
+        return QStringLiteral("ログインを安全にできないぜ");
     }
     return QString();
 }

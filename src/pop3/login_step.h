@@ -48,12 +48,9 @@ public:
     }
 
     State state() const { return m_state; }
-    bool finished() const { return m_state == State::LoggedIn || m_state == State::Failed; }
     const QString &error() const { return m_error; }
     CheckFailure failure() const { return m_failure; }
     bool quitAfterFailure() const { return m_quitAfterFailure; }
-    // The mechanism the login uses, once chosen.
-    auth::Mechanism mechanism() const { return m_mechanism; }
 
 private:
     void offered(const Reply &reply);

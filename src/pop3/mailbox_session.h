@@ -64,8 +64,6 @@ public:
     bool running() const { return m_state != SessionState::Idle && m_state != SessionState::Committed && m_state != SessionState::Abandoned; }
     // After QUIT "+OK": only the server's close is awaited.
     bool awaitingClose() const { return m_state == SessionState::Quitting && m_quitAccepted; }
-    // Waiting for the login's password or token: the server is not asked anything meanwhile.
-    bool awaitingSecret() const { return m_state == SessionState::Authorising && m_login.state() == LoginStep::State::Secret; }
 
 private:
     void onGreeting(const SessionEvent &event);
