@@ -54,6 +54,8 @@ public:
     }
     bool flush() override { return true; }
     void startTls() override {}
+    // The bench account logs in with its stored password: no keyring, no token.
+    void fetchSecret(pop3::SecretKind) override {}
     void close() override {}
     bool logging() const override { return false; }
     void log(const QString &) override {}

@@ -26,6 +26,12 @@ QString failureText(Failure failure, const QString &serverText)
     case Failure::LoginRefused:
         text = QStringLiteral("ﾕｰｻﾞ名かﾊﾟｽﾜｰﾄﾞが違うみたいだぜ");
         break;
+    case Failure::NoSafeLogin:
+        text = QStringLiteral("安全にﾛｸﾞｲﾝする方法がないぜ");
+        break;
+    case Failure::NoSecret:
+        text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞかﾄｰｸﾝが手に入らないぜ");
+        break;
     case Failure::FolderRefused:
         text = QStringLiteral("ﾌｫﾙﾀﾞが開けなかったぜ");
         break;

@@ -12,7 +12,9 @@ enum class Failure {
     Greeting,         // the server refused us at the greeting (BYE) or greeted in no known way
     PlainLogin,       // the server refuses LOGIN over this connection (LOGINDISABLED, PREAUTH without TLS)
     Unsendable,       // the user name or password holds a line end
-    LoginRefused,     // LOGIN answered NO
+    LoginRefused,     // LOGIN or AUTHENTICATE answered NO
+    NoSafeLogin,      // no login the account allows fits what the server offers (the reason as server text)
+    NoSecret,         // the keyring's password or the token command's token could not be had
     FolderRefused,    // EXAMINE/SELECT answered NO or BAD
     CommandRefused,   // a later command answered NO or BAD
     ValidityChanged,  // the folder's UIDVALIDITY is not the rows' any more: no UID of theirs is trusted

@@ -20,7 +20,10 @@ class IdleSession : public Conversation {
 public:
     enum class State { Opening, Selecting, Entering, Idling, Leaving, Abandoned };
 
-    explicit IdleSession(SessionPort &port) : m_port(port), m_opening(port, m_tags) {}
+    explicit IdleSession(SessionPort &port) : m_port(port), m_opening(port, m_tags)
+    {
+        m_opening.onChanged([this] { afterOpening(); });
+    }
 
     void start() override;
     void received(const Response &response) override;

@@ -70,6 +70,7 @@ MailboxSession::MailboxSession(SessionPort &port, SessionTask task)
     : m_port(port), m_task(std::move(task)), m_opening(port, m_tags)
 {
     m_task.uids = sortedUnique(m_task.uids);
+    m_opening.onChanged([this] { afterOpening(); });
 }
 
 void MailboxSession::start()

@@ -11,6 +11,9 @@ AccountSnapshot AccountSnapshot::of(const settings::Account &account)
     s.password = account.Passw;
     s.tlsMode = account.Tls;
     s.tlsPin = account.TlsPin;
+    s.authMechanism = account.Authmech;
+    s.tokenCommand = account.Tokencmd.trimmed();
+    s.keyringPassword = account.Pwkeyring == 1;
     return s;
 }
 

@@ -21,6 +21,9 @@ struct AccountSnapshot {
     QString password;
     qint16 tlsMode = 0; // 0 plain, 1 TLS from the start, 2 STARTTLS
     QString tlsPin;
+    qint16 authMechanism = 0;     // "Authmech": auth::Mechanism's store value
+    QString tokenCommand;         // "Tokencmd": the login may take an OAuth2 token it prints
+    bool keyringPassword = false; // "Pwkeyring" 1: the password is read from the keyring at login
 
     static AccountSnapshot of(const settings::Account &account);
     MailboxKey keyWith(quint32 uidValidity) const { return MailboxKey{identity, folder, uidValidity}; }

@@ -23,6 +23,10 @@ QString checkFailureReason(pop3::CheckFailure kind)
         return QStringLiteral("サーバにつながらないぜ");
     case pop3::CheckFailure::Certificate:
         return QStringLiteral("サーバの証明書が確かめられないぜ");
+    case pop3::CheckFailure::NoSecret:
+        return QStringLiteral("パスワードかトークンが手に入らないぜ");
+    case pop3::CheckFailure::NoSafeLogin:
+        return QStringLiteral("ログインを安全にできないぜ");
     }
     return QString();
 }

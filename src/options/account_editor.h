@@ -2,10 +2,13 @@
 // `accountform`: the modal editor of one account. It only edits; the accounts page stores
 // what it returns.
 
+#include "auth/token_command.h"
 #include "options/option_services.h"
 #include "settings/account.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +26,7 @@ class AccountEditor : public QDialog {
     Q_OBJECT
 public:
     explicit AccountEditor(OptionServices &services, QWidget *parent = nullptr);
+    ~AccountEditor() override;
 
     // Fills the editor with account n as stored, for Edit.
     void intoform(int n);
@@ -55,6 +59,7 @@ public:
     // password is kept.
     QComboBox *AuthmechBox;
     QLineEdit *TokencmdBox;
+    QPushButton *TokenTestButton; // runs the token command once and says whether a token came
     QLabel *TokenNote;
     QLabel *PasswordPlace;
 
@@ -82,6 +87,8 @@ private:
     // Replaces a port still at the usual one of the previous choice by the current choice's.
     void proposeDefaultPort();
     void loginChanged();
+    void tryTokenCommand();
+    void tokenTried(const auth::TokenResult &result);
     void showPasswordPlace();
     void fillReceiveAndLogin(const settings::Account &a);
     void takeReceiveAndLogin(settings::Account &a) const;
@@ -99,6 +106,7 @@ private:
     bool m_passwordTyped = false;
     bool m_keyringRuns = false;
     bool m_filled = false; // intoform gave it a stored account
+    std::unique_ptr<auth::TokenCommand> m_tokenTrial; // while the test run of the token command goes
 };
 
 } // namespace options

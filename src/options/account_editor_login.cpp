@@ -26,6 +26,8 @@ const QString kTitle = QStringLiteral("ポムク");
 
 } // namespace
 
+AccountEditor::~AccountEditor() = default;
+
 int AccountEditor::defaultPort(int proto, int tls)
 {
     if (proto == settings::kProtoImap)
@@ -74,8 +76,12 @@ void AccountEditor::buildLoginControls()
     auto *tokenLabel = makeLabel(frame, QStringLiteral("LabelTokencmd"), QStringLiteral("ﾄｰｸﾝｺﾏﾝﾄﾞ:"), {120, 600});
     TokencmdBox = makeTextBox(frame, QStringLiteral("TokencmdBox"),
                               QStringLiteral("OAuth2のｱｸｾｽﾄｰｸﾝを出力するｺﾏﾝﾄﾞだぜ、ｼｪﾙは通さないぜ"),
-                              {120, 870, 2655, 270});
+                              {120, 870, 1995, 270});
     tokenLabel->setBuddy(TokencmdBox);
+    TokenTestButton = makeButton(frame, QStringLiteral("TokenTestButton"), QStringLiteral("試す"),
+                                 QStringLiteral("ﾄｰｸﾝｺﾏﾝﾄﾞを一度動かして、ﾄｰｸﾝが出るか確かめるぜ。中身は見せないぜ"),
+                                 {2175, 855, 600, 300});
+    TokenTestButton->setEnabled(false); // nothing to try while the command is empty
     TokenNote = makeLabel(frame, QStringLiteral("TokenNote"),
                           QStringLiteral("出力がOAuth2のｱｸｾｽﾄｰｸﾝだぜ。\n入れたらﾊﾟｽﾜｰﾄﾞは要らないぜ"),
                           {120, 1200, 2655, 390});
@@ -84,6 +90,7 @@ void AccountEditor::buildLoginControls()
     keepBelowCaption(frame);
 
     connect(TokencmdBox, &QLineEdit::textChanged, this, &AccountEditor::loginChanged);
+    connect(TokenTestButton, &QPushButton::clicked, this, &AccountEditor::tryTokenCommand);
     connect(AuthmechBox, &QComboBox::currentIndexChanged, this, &AccountEditor::loginChanged);
     connect(MailPassWord, &QLineEdit::textEdited, this, [this] {
         m_passwordTyped = true;
@@ -91,6 +98,7 @@ void AccountEditor::buildLoginControls()
     });
     QWidget::setTabOrder(MailPassWord, AuthmechBox);
     QWidget::setTabOrder(AuthmechBox, TokencmdBox);
+    QWidget::setTabOrder(TokencmdBox, TokenTestButton);
     showPasswordPlace();
 }
 
@@ -129,7 +137,33 @@ void AccountEditor::loginChanged()
 {
     // A token logs in instead of the password.
     MailPassWord->setEnabled(TokencmdBox->text().trimmed().isEmpty());
+    TokenTestButton->setEnabled(!TokencmdBox->text().trimmed().isEmpty() && !m_tokenTrial);
     showPasswordPlace();
+}
+
+void AccountEditor::tryTokenCommand()
+{
+    if (m_tokenTrial || TokencmdBox->text().trimmed().isEmpty())
+        return;
+    // Asynchronous, as the checker runs it: the window stays alive while the command works.
+    m_tokenTrial = std::make_unique<auth::TokenCommand>();
+    connect(m_tokenTrial.get(), &auth::TokenCommand::finished, this, &AccountEditor::tokenTried);
+    TokenTestButton->setEnabled(false);
+    m_tokenTrial->start(TokencmdBox->text().trimmed());
+}
+
+void AccountEditor::tokenTried(const auth::TokenResult &result)
+{
+    // The command object is the sender: it goes once its signal has returned.
+    if (m_tokenTrial)
+        m_tokenTrial.release()->deleteLater();
+    loginChanged();
+    if (result.ok()) {
+        m_services.dialogs.message({QStringLiteral("ﾄｰｸﾝが出たぜ(%1文字)。中身は見せないでおくぜ").arg(result.token.size()),
+                                    kTitle, platform::MsgIcon::Information, platform::MsgButtons::Ok, 0});
+        return;
+    }
+    m_services.dialogs.message({result.error, kTitle, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, 0});
 }
 
 void AccountEditor::showPasswordPlace()

@@ -118,6 +118,8 @@ public:
     // Minutes in a row that brought less than kProgressFloor.
     qint16 starvedMinutes() const { return m_starvedMinutes; }
     PopSocket &socket() { return *m_socket; }
+    // Where the logins' keyring passwords and tokens come from (tests shorten its limits).
+    SecretFetch &secrets() { return m_secrets; }
     // The caption's word on marked messages that were skipped because they had gone.
     QString goneNote() const;
 
@@ -139,6 +141,7 @@ private:
     void send(const QByteArray &line, SentCommand sent) override;
     bool flush() override;
     void startTls() override;
+    void fetchSecret(SecretKind kind) override;
     void close() override;
     bool logging() const override { return options.Option8value != 0; }
     void log(const QString &text) override { m_sockLog += text; }
@@ -172,6 +175,7 @@ private:
     EngineHost &m_host;
     platform::Dialogs &m_dialogs;
     std::unique_ptr<PopSocket> m_socket;
+    SecretFetch m_secrets;
     MailboxSession m_session{*this};
     ReplyReader m_reader;
     QQueue<SentCommand> m_sent; // the commands whose replies are awaited, in order

@@ -9,8 +9,9 @@ namespace pop3 {
 
 // The command a reply answers. Replies come in the order the commands were sent, so a
 // pipelined batch is matched one by one. Proof is "TOP n 0": the header that proves which
-// message n is before it is retrieved or deleted.
-enum class Cmd { Greeting, Stls, User, Pass, Capa, Stat, Uidl, List, Top, Proof, Retr, Dele, Quit };
+// message n is before it is retrieved or deleted. Auth is "AUTH <mechanism>", AuthAnswer each
+// line the client sends inside that exchange (its replies may be "+ " challenges).
+enum class Cmd { Greeting, Stls, User, Pass, Apop, Auth, AuthAnswer, Capa, Stat, Uidl, List, Top, Proof, Retr, Dele, Quit };
 
 struct SentCommand {
     Cmd cmd = Cmd::Greeting;
@@ -28,6 +29,9 @@ inline ReplyReader::Shape replyShape(Cmd cmd)
     case Cmd::Proof:
     case Cmd::Retr:
         return ReplyReader::Shape::MultiLine;
+    case Cmd::Auth:
+    case Cmd::AuthAnswer:
+        return ReplyReader::Shape::Challenge;
     default:
         return ReplyReader::Shape::Line;
     }

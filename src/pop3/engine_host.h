@@ -12,6 +12,8 @@ enum class CheckFailure {
     ServerRefused, // the server answered "-ERR" otherwise (in use, closed, ...)
     NoConnection,  // no connection, a reset, silence past the time-up
     Certificate,   // the server's certificate did not verify
+    NoSecret,      // no password from the keyring, or no token from the token command
+    NoSafeLogin,   // no login the account allows is possible with what the server offers
 };
 
 class EngineHost {

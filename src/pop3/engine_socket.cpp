@@ -3,6 +3,7 @@
 
 #include "pop3/check_engine.h"
 
+#include "auth/log_mask.h"
 #include "platform/codepage.h"
 #include "platform/events.h"
 #include "pop3/resolve_host.h"
@@ -81,11 +82,13 @@ void CheckEngine::logon(qint16 mode)
 void CheckEngine::send(const QByteArray &line, SentCommand sent)
 {
     if (options.Option8value != 0) {
-        // Any line naming PASS is masked, as the design has it (a user name may hold it too).
+        // Any line naming PASS is masked, as the design has it (a user name may hold it too);
+        // so are APOP's digest, AUTH's initial response and every answer inside the exchange.
         if (sent.cmd == Cmd::Pass || line.contains("PASS"))
             m_sockLog += QStringLiteral("PASS ******************************\r\n");
         else
-            m_sockLog += QString::fromLatin1(line) + QStringLiteral("\r\n\r\n");
+            m_sockLog += auth::commandForLog(QString::fromLatin1(line), sent.cmd == Cmd::AuthAnswer)
+                + QStringLiteral("\r\n\r\n");
     }
     if (!m_socket->isOpen())
         return;
@@ -144,6 +147,23 @@ void CheckEngine::startTls()
     m_socket->startTls({m_account.Hname.trimmed(), m_account.TlsPin.trimmed().toLower()});
 }
 
+void CheckEngine::fetchSecret(SecretKind kind)
+{
+    // A keyring prompt or a token command takes its own time, within its own limit: the
+    // server's silence meanwhile is no time-up.
+    timeuptimer.stop();
+    const quint64 connection = m_connection;
+    const auto arrived = [this, connection](const SecretAnswer &answer) {
+        if (connection != m_connection || !m_session.running())
+            return;
+        restartTimeup();
+        SessionEvent ready(SessionEvent::Kind::SecretReady);
+        ready.secret = &answer;
+        m_session.handle(ready);
+    };
+    m_secrets.fetch(kind, settings::AccountIdentity::of(m_account), m_account.Tokencmd, arrived);
+}
+
 void CheckEngine::close()
 {
     m_socket->close();
@@ -180,6 +200,7 @@ void CheckEngine::closeConnection()
         m_session.handle(SessionEvent(SessionEvent::Kind::CutShort));
         m_quietEnd = quiet;
     }
+    m_secrets.cancel();
     m_socket->close();
     m_sent.clear();
     m_outbox.clear();

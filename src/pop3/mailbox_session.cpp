@@ -7,16 +7,6 @@ namespace {
 
 const QString kPeerClosed = QStringLiteral("サーバが途中で接続を切ったぜ");
 
-// "-ERR [IN-USE]" and "[SYS/...]" (RFC 2449 response codes) say the server could not open
-// the mailbox; any other refusal of USER or PASS is taken as a wrong name or password.
-CheckFailure loginFailure(const Reply &reply)
-{
-    const QByteArray line = reply.statusLine.toUpper();
-    if (line.contains("[IN-USE]") || line.contains("[SYS/"))
-        return CheckFailure::ServerRefused;
-    return CheckFailure::WrongPassword;
-}
-
 } // namespace
 
 QString statusText(const Reply &reply)
@@ -36,6 +26,7 @@ void MailboxSession::begin(std::unique_ptr<SessionJob> job)
     m_outcome = SessionOutcome();
     m_window.begin(false);
     m_tlsPending = m_port.account().Tls == 1;
+    m_greeting.clear();
     m_quitAccepted = false;
     m_state = SessionState::Greeting;
 }
@@ -60,6 +51,7 @@ void MailboxSession::handle(const SessionEvent &event)
     case SessionEvent::Kind::Connected:
     case SessionEvent::Kind::Secured:
     case SessionEvent::Kind::Replied:
+    case SessionEvent::Kind::SecretReady:
         break;
     }
     switch (m_state) {
@@ -107,18 +99,19 @@ void MailboxSession::onGreeting(const SessionEvent &event)
         m_tlsPending = false; // the greeting comes now, through TLS
         return;
     }
-    if (event.sent->cmd != Cmd::Greeting || m_tlsPending)
+    if (event.kind != SessionEvent::Kind::Replied || event.sent->cmd != Cmd::Greeting || m_tlsPending)
         return;
     if (!event.reply->ok) {
         abandon(serverWords(*event.reply), CheckFailure::ServerRefused, true);
         return;
     }
+    m_greeting = event.reply->statusLine;
     if (m_port.account().Tls == 2) {
         m_state = SessionState::Stls;
         command("STLS", Cmd::Stls);
         return;
     }
-    sendUser();
+    startLogin();
 }
 
 void MailboxSession::onStls(const SessionEvent &event)
@@ -129,7 +122,7 @@ void MailboxSession::onStls(const SessionEvent &event)
             abandon(event.text, CheckFailure::Certificate, false);
             return;
         }
-        sendUser();
+        startLogin();
         return;
     }
     if (event.kind != SessionEvent::Kind::Replied || event.sent->cmd != Cmd::Stls)
@@ -146,23 +139,24 @@ void MailboxSession::onStls(const SessionEvent &event)
 
 void MailboxSession::onAuthorising(const SessionEvent &event)
 {
-    if (event.kind != SessionEvent::Kind::Replied)
+    if (event.kind == SessionEvent::Kind::Replied)
+        m_login.replied(*event.sent, *event.reply);
+    else if (event.kind == SessionEvent::Kind::SecretReady && event.secret)
+        m_login.secretArrived(*event.secret);
+    else
         return;
-    const Reply &reply = *event.reply;
-    if (!reply.ok) {
-        abandon(serverWords(reply), loginFailure(reply), true);
-        return;
-    }
-    if (event.sent->cmd == Cmd::User)
-        command(platform::toAnsi(QStringLiteral("PASS ") + m_port.account().Passw), Cmd::Pass);
-    else if (event.sent->cmd == Cmd::Pass)
+    if (m_login.state() == LoginStep::State::LoggedIn)
         startListing();
+    else if (m_login.state() == LoginStep::State::Failed)
+        abandon(m_login.error(), m_login.failure(), m_login.quitAfterFailure());
 }
 
-void MailboxSession::sendUser()
+void MailboxSession::startLogin()
 {
     m_state = SessionState::Authorising;
-    command(platform::toAnsi(QStringLiteral("USER ") + m_port.account().Uname), Cmd::User);
+    m_login.begin(m_greeting);
+    if (m_login.state() == LoginStep::State::Failed)
+        abandon(m_login.error(), m_login.failure(), m_login.quitAfterFailure());
 }
 
 void MailboxSession::startListing()
@@ -290,6 +284,7 @@ void MailboxSession::abandon(const QString &error, CheckFailure failure, bool se
 {
     const bool quitting = m_state == SessionState::Quitting;
     m_state = SessionState::Abandoned;
+    m_login.clear();
     if (sendQuit && !quitting)
         command("QUIT", Cmd::Quit);
     else if (!sendQuit)

@@ -2,9 +2,10 @@
 // One POP3 connection as one mailbox transaction. Every event of the connection goes through
 // handle(), the one transition function:
 //
-//   Greeting     the greeting (after TLS for POP3S)      +OK: STLS -> Stls, else USER -> Authorising
-//   Stls         "STLS" sent, then the TLS handshake     secured: USER -> Authorising
-//   Authorising  USER, PASS                              PASS +OK: CAPA -> Listing
+//   Greeting     the greeting (after TLS for POP3S)      +OK: STLS -> Stls, else -> Authorising
+//   Stls         "STLS" sent, then the TLS handshake     secured: -> Authorising
+//   Authorising  the login step (login_step.h): CAPA, the mechanism, the secret, the login
+//                                                        logged in: CAPA -> Listing
 //   Listing      CAPA, STAT, then UIDL or LIST (the job decides after STAT)
 //                                                        listed: the job's plan -> Fetching,
 //                                                        Deleting or Quitting
@@ -17,6 +18,7 @@
 // The session knows the engine only as its port (session_port.h).
 
 #include "pop3/command_window.h"
+#include "pop3/login_step.h"
 #include "pop3/session_job.h"
 #include "pop3/session_port.h"
 
@@ -32,6 +34,7 @@ struct SessionEvent {
         Connected,    // the connect went through
         Secured,      // a TLS handshake ended (code 0 or kTlsFailed, text the failure)
         Replied,      // a whole reply to `sent`
+        SecretReady,  // the login's password or token came, or not (`secret`)
         ServerClosed, // the server closed the connection in order
         Lost,         // a reset, a reply out of step or too large, a failed connect (text)
         CutShort,     // the engine ends the session (time-up, another run)
@@ -44,11 +47,12 @@ struct SessionEvent {
     int code = 0;
     QString text;
     CheckFailure failure = CheckFailure::NoConnection;
+    const SecretAnswer *secret = nullptr;
 };
 
 class MailboxSession {
 public:
-    explicit MailboxSession(SessionPort &port) : m_port(port) {}
+    explicit MailboxSession(SessionPort &port) : m_port(port), m_login(port) {}
 
     // A new connection for the port's account, doing `job`'s work.
     void begin(std::unique_ptr<SessionJob> job);
@@ -69,7 +73,7 @@ private:
     void onWindow(const SessionEvent &event);
     void onQuitting(const SessionEvent &event);
 
-    void sendUser();
+    void startLogin();
     void startListing();
     void listed();
     void pumpWindow();
@@ -82,6 +86,8 @@ private:
     SessionPort &m_port;
     SessionState m_state = SessionState::Idle;
     std::unique_ptr<SessionJob> m_job;
+    LoginStep m_login;
+    QByteArray m_greeting; // its APOP timestamp is still wanted after STLS
     CommandWindow m_window;
     MailboxListing m_listing;
     SessionOutcome m_outcome;

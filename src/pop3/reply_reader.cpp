@@ -28,6 +28,13 @@ qsizetype announcedOctets(const QByteArray &statusLine)
     return ok && n > 0 && n <= ReplyReader::kMaxReply ? qsizetype(n) : 0;
 }
 
+// "+ <base64>" or a bare "+": a challenge, only where the command sent may get one. "+OK" is
+// no challenge, so nothing a server says there can pass for the end of the exchange.
+bool isChallenge(QByteArrayView line)
+{
+    return line.size() >= 2 && line[0] == '+' && (line[1] == ' ' || line[1] == '\r' || line[1] == '\n');
+}
+
 } // namespace
 
 void ReplyReader::reset()
@@ -86,6 +93,16 @@ bool ReplyReader::takeStatusLine(qsizetype lineEnd)
         fail(Fault::TooLarge);
         return false;
     }
+    const Shape shape = m_expected.head();
+    if (shape == Shape::Challenge && isChallenge(line)) {
+        m_current = Reply();
+        m_current.challenge = true;
+        m_current.statusLine = line.toByteArray();
+        m_current.text = m_current.statusLine;
+        m_pos = lineEnd;
+        finish();
+        return true;
+    }
     const int status = statusOf(line);
     if (status == 0) {
         fail(Fault::NotAStatus);
@@ -96,8 +113,7 @@ bool ReplyReader::takeStatusLine(qsizetype lineEnd)
     m_current.statusLine = line.toByteArray();
     m_current.text = m_current.statusLine;
     m_pos = lineEnd;
-    const Shape shape = m_expected.head();
-    if (!m_current.ok || shape == Shape::Line) {
+    if (!m_current.ok || shape != Shape::MultiLine) {
         finish();
         return true;
     }

@@ -19,6 +19,8 @@ struct Reply {
     // unstuffed, the terminator dropped. One piece, so a large one is converted without a copy.
     QByteArray text;
     bool multiLine = false;
+    // A "+ " challenge of a SASL exchange (ok is false): the status line holds it.
+    bool challenge = false;
 
     // The lines after the status line.
     QByteArray body() const { return text.sliced(statusLine.size()); }
@@ -29,7 +31,8 @@ public:
     // The most one reply may hold; beyond it the connection is given up and its bytes freed.
     static constexpr qsizetype kMaxReply = qsizetype(64) * 1024 * 1024;
 
-    enum class Shape { Line, MultiLine };
+    // Challenge: one line that is a status or, inside a SASL exchange, a "+ " challenge.
+    enum class Shape { Line, MultiLine, Challenge };
     enum class State { AwaitStatus, InBody, Failed };
     enum class Fault {
         None,

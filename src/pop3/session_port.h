@@ -5,6 +5,7 @@
 
 #include "pop3/conversation.h"
 #include "pop3/engine_host.h"
+#include "pop3/secret_fetch.h"
 #include "settings/account.h"
 
 #include <QByteArray>
@@ -46,6 +47,9 @@ public:
     virtual bool flush() = 0;
     // Starts TLS on the connection for the account's server; the result comes as secured().
     virtual void startTls() = 0;
+    // Fetches the login's password from the keyring or its token from the token command; the
+    // answer comes later as a SecretReady event, never from inside this call.
+    virtual void fetchSecret(SecretKind kind) = 0;
     // Closes the connection at once, without QUIT.
     virtual void close() = 0;
     // The conversation log, when it is on.

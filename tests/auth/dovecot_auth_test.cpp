@@ -5,9 +5,9 @@
 
 #include "auth/token_command.h"
 #include "dovecot_server.h"
+#include "introspection_endpoint.h"
 #include "test_certificates.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -159,38 +159,11 @@ QString longToken()
     return QStringLiteral("ya29.") + QString(600, u'L');
 }
 
-// The token-introspection endpoint, ended when the test ends (or by itself after a minute).
-class IntrospectionEndpoint {
-public:
-    bool start()
-    {
-        const QString script = qEnvironmentVariable("POMKU_SOURCE_DIR") + QStringLiteral("/tests/auth/introspection_server.py");
-        m_process.start(QStringLiteral("python3"),
-                        {script, QStringLiteral("60"), QStringLiteral("good-token=alice"), QStringLiteral("bob-token=bob"),
-                         longToken() + QStringLiteral("=alice")});
-        if (!m_process.waitForStarted(5000) || !m_process.waitForReadyRead(10000))
-            return false;
-        m_port = m_process.readLine().trimmed().toUShort();
-        return m_port != 0;
-    }
-    ~IntrospectionEndpoint()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/introspect").arg(m_port); }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
-
 TEST_F(DovecotAuth, OAuth2TokenFromTheTokenCommand)
 {
-    IntrospectionEndpoint endpoint;
-    ASSERT_TRUE(endpoint.start());
+    testsupport::IntrospectionEndpoint endpoint;
+    ASSERT_TRUE(endpoint.start({QStringLiteral("good-token=alice"), QStringLiteral("bob-token=bob"),
+                                longToken() + QStringLiteral("=alice")}));
     m_server.setOAuth2Introspection(endpoint.url());
     startServer("plain xoauth2 oauthbearer", true);
 

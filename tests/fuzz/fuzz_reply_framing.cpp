@@ -16,11 +16,16 @@ struct Outcome {
 
 Outcome run(const uint8_t *data, size_t size, size_t cutEvery)
 {
-    // The first byte chooses the shapes of up to eight expected replies.
+    // The first byte chooses the shapes of up to eight expected replies: a set bit a multi-line
+    // one, else the third and sixth may be a SASL challenge, the rest one line.
     pop3::ReplyReader reader;
     const uint8_t shapes = size > 0 ? data[0] : 0;
-    for (int i = 0; i < 8; ++i)
-        reader.expect((shapes >> i) & 1 ? pop3::ReplyReader::Shape::MultiLine : pop3::ReplyReader::Shape::Line);
+    for (int i = 0; i < 8; ++i) {
+        if ((shapes >> i) & 1)
+            reader.expect(pop3::ReplyReader::Shape::MultiLine);
+        else
+            reader.expect(i % 3 == 2 ? pop3::ReplyReader::Shape::Challenge : pop3::ReplyReader::Shape::Line);
+    }
     const char *bytes = reinterpret_cast<const char *>(data) + (size > 0 ? 1 : 0);
     const size_t length = size > 0 ? size - 1 : 0;
     for (size_t from = 0; from < length; from += cutEvery) {
@@ -40,7 +45,8 @@ bool same(const Outcome &a, const Outcome &b)
     if (a.fault != b.fault || a.replies.size() != b.replies.size())
         return false;
     for (qsizetype i = 0; i < a.replies.size(); ++i)
-        if (a.replies[i].ok != b.replies[i].ok || a.replies[i].statusLine != b.replies[i].statusLine
+        if (a.replies[i].ok != b.replies[i].ok || a.replies[i].challenge != b.replies[i].challenge
+            || a.replies[i].statusLine != b.replies[i].statusLine
             || a.replies[i].body() != b.replies[i].body())
             return false;
     return true;

@@ -4,7 +4,12 @@
 #include "fake_imap_server.h"
 #include "imap/session_runner.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace imap;
 using imaptest::imapAccount;
@@ -151,6 +156,84 @@ TEST_F(ImapSessionTest, PasswordIsNeverSentWhereTheServerRefusesPlainLogin)
     account.Passw = QStringLiteral("x\r\nA1 DELETE INBOX");
     EXPECT_EQ(runSession(account, rows, {SessionTask::Kind::Check, {}}).failure, Failure::Unsendable);
     EXPECT_FALSE(sent("LOGIN"));
+}
+
+// A server that offers CRAM-MD5 gets it, not LOGIN; it checks the answer as a real one would.
+// One that says OK before the exchange could have ended (SCRAM's signature unseen) is not
+// believed, and a broken challenge is cancelled with "*".
+TEST_F(ImapSessionTest, TheLoginIsTheStrongestOffered)
+{
+    const QByteArray challenge = "<1896.697170952@fake.example>";
+    const QByteArray answer = ("alice " + QMessageAuthenticationCode::hash(challenge, "secret", QCryptographicHash::Md5).toHex()).toBase64();
+    struct Case {
+        const char *name;
+        QList<QByteArray> capabilities;
+        QByteArray firstReply;  // to AUTHENTICATE; "<tag>" stands for its tag
+        QByteArray secondReply; // to the next line the client sends
+        QList<QByteArray> sent; // the login's lines (tags dropped: an answer line is all "tag")
+        Failure failure;
+    };
+    const Case cases[] = {
+        {"CRAM-MD5", {"IMAP4rev1", "AUTH=PLAIN", "AUTH=CRAM-MD5"}, "+ " + challenge.toBase64() + "\r\n",
+         "<tag> OK logged in\r\n", {"AUTHENTICATE CRAM-MD5", ""}, Failure::None},
+        {"OK too early", {"IMAP4rev1", "AUTH=SCRAM-SHA-256", "SASL-IR"}, "<tag> OK come in\r\n", {},
+         {"AUTHENTICATE SCRAM-SHA-256 *"}, Failure::ProtocolFault},
+        {"broken challenge", {"IMAP4rev1", "AUTH=CRAM-MD5"}, "+ %%%\r\n", "<tag> NO cancelled\r\n",
+         {"AUTHENTICATE CRAM-MD5", ""}, Failure::LoginRefused},
+        {"refused", {"IMAP4rev1", "AUTH=CRAM-MD5"}, "+ " + challenge.toBase64() + "\r\n",
+         "<tag> NO [AUTHENTICATIONFAILED] no\r\n", {"AUTHENTICATE CRAM-MD5", ""}, Failure::LoginRefused},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.commands.clear();
+        server.capabilities = c.capabilities;
+        QByteArray authTag;
+        QList<QByteArray> answers; // what the client sent inside the exchange
+        server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+            if (line.startsWith("AUTHENTICATE")) {
+                authTag = tag;
+                return FakeImapReply::text(QByteArray(c.firstReply).replace("<tag>", tag));
+            }
+            if (!authTag.isEmpty()) {
+                answers.append(tag);
+                QByteArray reply = c.secondReply;
+                if (c.failure == Failure::None && tag != answer)
+                    reply = "<tag> NO wrong answer\r\n";
+                return FakeImapReply::text(reply.replace("<tag>", std::exchange(authTag, QByteArray())));
+            }
+            return std::nullopt;
+        };
+        MailboxRows rows = rowsFor(account);
+        const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+        EXPECT_EQ(run.failure, c.failure) << run.text.toStdString();
+        EXPECT_FALSE(sent("LOGIN"));
+        QList<QByteArray> login = server.commands.mid(server.commands.indexOf("CAPABILITY") + 1, c.sent.size());
+        if (login.value(0).startsWith("AUTHENTICATE SCRAM-SHA-256 "))
+            login[0] = "AUTHENTICATE SCRAM-SHA-256 *"; // a fresh nonce each time
+        EXPECT_EQ(login, c.sent);
+        if (c.failure == Failure::None) {
+            EXPECT_EQ(answers, QList<QByteArray>{answer});
+            EXPECT_EQ(rows.rows().size(), 3);
+        } else {
+            EXPECT_FALSE(sent("EXAMINE"));
+        }
+        if (QByteArray(c.name) == "broken challenge") {
+            EXPECT_EQ(answers, QList<QByteArray>{"*"});
+        }
+    }
+}
+
+// Asking for clear text where the server offers better is refused before the password goes.
+TEST_F(ImapSessionTest, NoClearTextWhenBetterIsOffered)
+{
+    server.capabilities = {"IMAP4rev1", "AUTH=CRAM-MD5"};
+    account.Authmech = 6; // USER/PASS, that is LOGIN
+    MailboxRows rows = rowsFor(account);
+    const auto run = runSession(account, rows, {SessionTask::Kind::Check, {}});
+    EXPECT_EQ(run.failure, Failure::NoSafeLogin);
+    EXPECT_TRUE(run.text.contains(QStringLiteral("パスワードがそのまま流れる"))) << run.text.toStdString();
+    EXPECT_FALSE(sent("LOGIN"));
+    EXPECT_FALSE(sent("AUTHENTICATE"));
 }
 
 // Without LITERAL+ a password outside ASCII goes as a synchronizing literal: its bytes only

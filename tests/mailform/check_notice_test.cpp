@@ -44,6 +44,12 @@ TEST_F(CheckNoticeTest, EveryReasonIsNamedWithItsAccount)
         {CheckFailure::Certificate, "証明書が確かめられないぜ: 証明書の期限が切れてるぜ",
          "ポムク LAN ※自宅: サーバの証明書が確かめられないぜ (証明書が確かめられないぜ: 証明書の期限が切れてるぜ)",
          "「自宅」のサーバの証明書が確かめられないぜ"},
+        {CheckFailure::NoSecret, "キーリングのロックが解除されなかったから、パスワードを読めなかったぜ",
+         "ポムク LAN ※自宅: パスワードかトークンが手に入らないぜ (キーリングのロックが解除されなかったから、パスワードを読めなかったぜ)",
+         "「自宅」のパスワードかトークンが手に入らないぜ"},
+        {CheckFailure::NoSafeLogin, "ｻｰﾊﾞが平文のログインを止めてるぜ",
+         "ポムク LAN ※自宅: ログインを安全にできないぜ (ｻｰﾊﾞが平文のログインを止めてるぜ)",
+         "「自宅」のログインを安全にできないぜ"},
     };
     for (const Case &c : cases) {
         form->checkFailed(1, c.kind, QString::fromUtf8(c.detail));

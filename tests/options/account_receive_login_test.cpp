@@ -2,6 +2,7 @@
 // the login mechanism and token command, and the checks that refuse a login that cannot work.
 
 #include "option_fixture.h"
+#include "pump.h"
 #include "qstring_printer.h"
 
 #include "auth/mechanism.h"
@@ -236,6 +237,44 @@ TEST_F(AccountReceiveLoginTest, TabGoesThroughTheRowsInReadingOrder)
         w = w->nextInFocusChain();
     }
     EXPECT_EQ(chain, expected);
+}
+
+// The token command is tried from the editor, as the checker would run it: the user hears
+// whether a token came and how long it is, never the token, and the command's own error.
+TEST_F(AccountReceiveLoginTest, TheTokenCommandIsTriedWithoutShowingTheToken)
+{
+    AccountEditor editor(services);
+    EXPECT_FALSE(editor.TokenTestButton->isEnabled()) << "nothing to try yet";
+    const QString token = QStringLiteral("ya29.secret-token-value");
+    struct Case {
+        QString command;
+        platform::MsgIcon icon;
+        QString text;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/bin/echo ") + token, platform::MsgIcon::Information,
+         QStringLiteral("ﾄｰｸﾝが出たぜ(%1文字)。中身は見せないでおくぜ").arg(token.size())},
+        {QStringLiteral("/bin/sh -c \"echo consent expired >&2; exit 4\""), platform::MsgIcon::Exclamation,
+         QStringLiteral("トークンを出すコマンド「sh」が終了コード4で失敗したぜ: consent expired")},
+        {QStringLiteral("/nonexistent/token-helper"), platform::MsgIcon::Exclamation,
+         QStringLiteral("トークンを出すコマンド「token-helper」が見つからないか、実行できないぜ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        dialogs.shown.clear();
+        editor.TokencmdBox->setText(c.command);
+        ASSERT_TRUE(editor.TokenTestButton->isEnabled());
+        editor.TokenTestButton->click();
+        EXPECT_FALSE(editor.TokenTestButton->isEnabled()) << "one run at a time";
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !dialogs.shown.isEmpty(); }, 20000));
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].text, c.text);
+        EXPECT_EQ(dialogs.shown[0].icon, c.icon);
+        EXPECT_FALSE(dialogs.shown[0].text.contains(QStringLiteral("secret-token")));
+        EXPECT_TRUE(editor.TokenTestButton->isEnabled());
+    }
+    editor.TokencmdBox->clear();
+    EXPECT_FALSE(editor.TokenTestButton->isEnabled());
 }
 
 } // namespace

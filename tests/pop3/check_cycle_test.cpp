@@ -48,7 +48,7 @@ TEST_F(CheckCycleTest, ChangedMailboxIsFetchedWithOneTopPerMessage)
     addAccount(1, server.port());
     ASSERT_TRUE(check());
 
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5",
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5",
                                                    "TOP 3 5", "QUIT"}));
     EXPECT_EQ(table.entry(1, 1).fromText, QStringLiteral("山田太郎 <yamada@example.jp>"));
     EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("会議のお知らせ"));
@@ -79,7 +79,7 @@ TEST_F(CheckCycleTest, UnchangedMailboxCostsUserPassStatQuitAndStillCounts)
     table.entry(2, 1).bodyText = QStringLiteral("kept");
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_FALSE(table.check(1).hasNewMail);
     EXPECT_EQ(engine->newMailCount(), 3);
     EXPECT_EQ(engine->prevMailCount(), 3);
@@ -97,7 +97,7 @@ TEST_F(CheckCycleTest, EmptyMailboxQuitsAfterStatAndKeepsTheOldSize)
     server.commands.clear();
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(table.check(1).mailCount, 0);
     EXPECT_EQ(table.check(1).mailSize, oldSize);
     EXPECT_EQ(engine->newMailCount(), 0);
@@ -113,7 +113,7 @@ TEST_F(CheckCycleTest, ShrunkMailboxCountsAsChangedAndIsFetchedAgain)
     server.commands.clear();
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_TRUE(table.check(1).hasNewMail);
     EXPECT_EQ(table.check(1).mailCount, 2);
     EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("Hello World"));
@@ -211,7 +211,7 @@ TEST_F(CheckCycleTest, TopResponsesSplitAtAwkwardPlaces)
             return std::nullopt;
         };
         ASSERT_TRUE(check());
-        EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
+        EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
         EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("日本語の件名"));
         EXPECT_EQ(table.entry(1, 1).fromText, QStringLiteral("a@example.jp"));
         EXPECT_EQ(table.entry(2, 1).subjectText, QStringLiteral("Second"));
@@ -252,14 +252,14 @@ TEST_F(CheckCycleTest, ErrInTheMiddleOfTheTopSeriesKeepsTheLastGoodRowsStale)
     };
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" no such message\r\n"}));
     EXPECT_EQ(table.check(1).mailCount, 3) << "the last good check's rows stay";
     EXPECT_TRUE(table.check(1).stale);
     EXPECT_FALSE(table.actionable(1));
     EXPECT_EQ(table.entry(2, 1).subjectText, QStringLiteral("Hello World"));
     EXPECT_TRUE(table.entry(4, 1).subjectText.isEmpty()) << "nothing of the failed check";
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(engine->newMailCount(), 2) << "only what is listed";
 
     // The next check reads the mailbox again, whole.
@@ -281,7 +281,7 @@ TEST_F(CheckCycleTest, ErrorBoxesFollowOption3value)
         engine->options.Option3value = option3;
         addAccount(1, server.port(), QStringLiteral("alice"), QStringLiteral("wrong"));
         ASSERT_TRUE(check());
-        EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS wrong", "QUIT"}));
+        EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS wrong", "QUIT"}));
         if (option3 == 0) {
             ASSERT_EQ(dialogs.shown.size(), 1);
             EXPECT_EQ(dialogs.shown[0].text, QStringLiteral(" [AUTH] Authentication failed.\r\n"));
@@ -305,7 +305,7 @@ TEST_F(CheckCycleTest, LogHoldsCommandsAndTopResponsesWithThePasswordMasked)
     ASSERT_TRUE(check());
     const QString mask = QStringLiteral("PASS ******************************\r\n");
     const QString top = QString::fromLatin1(server.multiLine(1, 5));
-    EXPECT_EQ(engine->sockLog(), mask + mask + QStringLiteral("CAPA\r\n\r\nSTAT\r\n\r\nLIST\r\n\r\nTOP 1 5\r\n\r\n") + top
+    EXPECT_EQ(engine->sockLog(), QStringLiteral("CAPA\r\n\r\n") + mask + mask + QStringLiteral("CAPA\r\n\r\nSTAT\r\n\r\nLIST\r\n\r\nTOP 1 5\r\n\r\n") + top
                                    + QStringLiteral("\r\n\r\nQUIT\r\n\r\n"));
 
     // Without the switch nothing is recorded, and the next run starts the log afresh.
@@ -478,7 +478,7 @@ TEST_F(CheckCycleTest, ServerThatClosesTheConnectionEndsItAtOnce)
     };
     ASSERT_TRUE(check()) << "no time-up needed";
     EXPECT_EQ(shownTexts(), QStringList({QStringLiteral("サーバが途中で接続を切ったぜ")}));
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice"}));
     EXPECT_EQ(second.connections, 1);
     EXPECT_EQ(table.check(2).mailCount, 1);
 }
@@ -534,7 +534,7 @@ TEST_F(CheckCycleTest, StatReplyWithoutTwoNumbersEndsWithTheServersLine)
         };
         ASSERT_TRUE(check());
         EXPECT_EQ(shownTexts(), QStringList({QString::fromLatin1(reply)}));
-        EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+        EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
         EXPECT_EQ(table.check(1).mailCount, 0);
         EXPECT_EQ(table.check(2).mailCount, 1);
     }
@@ -571,7 +571,7 @@ TEST_F(CheckCycleTest, CheckStartedDuringAnotherTakesOver)
     hold = false;
     ASSERT_TRUE(check());
     EXPECT_EQ(texts(server.commands),
-              QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5",
+              QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT", "CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5",
                            "TOP 2 5", "TOP 3 5", "QUIT"}));
     EXPECT_EQ(server.connections, 2);
     EXPECT_EQ(host.checkEnds, 1) << "the interrupted check never reaches its end";
@@ -599,7 +599,7 @@ TEST_F(CheckCycleTest, AccountRemovedFromTheTableDuringItsCheckIsNotListed)
     addAccount(2, second.port());
 
     ASSERT_TRUE(check());
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_EQ(table.accountCount(), 1);
     EXPECT_EQ(engine->newMailCount(), 3) << "only the mail of the account still listed";
     EXPECT_TRUE(dialogs.shown.isEmpty());

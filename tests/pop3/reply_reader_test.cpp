@@ -94,6 +94,44 @@ TEST(ReplyReader, StatusLines)
     }
 }
 
+// Inside a SASL exchange a "+ " line is the server's challenge; "+OK" still ends it, and no
+// other command's reply can be taken for a challenge.
+TEST(ReplyReader, ChallengesOnlyWhereAnExchangeRuns)
+{
+    struct Case {
+        Shape shape;
+        QByteArray bytes;
+        bool complete;
+        bool challenge;
+        bool ok;
+        ReplyReader::Fault fault;
+    };
+    const QList<Case> cases = {
+        {Shape::Challenge, "+ PDE4OTYuNjk3MTcwOTUyQHBvc3RvZmZpY2U+\r\n", true, true, false, ReplyReader::Fault::None},
+        {Shape::Challenge, "+\r\n", true, true, false, ReplyReader::Fault::None},
+        {Shape::Challenge, "+ \r\n", true, true, false, ReplyReader::Fault::None},
+        {Shape::Challenge, "+OK welcome\r\n", true, false, true, ReplyReader::Fault::None},
+        {Shape::Challenge, "-ERR [AUTH] no\r\n", true, false, false, ReplyReader::Fault::None},
+        {Shape::Challenge, "+ OK that is base64\r\n", true, true, false, ReplyReader::Fault::None},
+        {Shape::Challenge, "+", false, false, false, ReplyReader::Fault::None}, // waits for the line's end
+        {Shape::Challenge, "*\r\n", false, false, false, ReplyReader::Fault::NotAStatus},
+        {Shape::Line, "+ PDE4OT4=\r\n", false, false, false, ReplyReader::Fault::NotAStatus},
+        {Shape::MultiLine, "+ PDE4OT4=\r\n", false, false, false, ReplyReader::Fault::NotAStatus},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes.constData());
+        ReplyReader::Fault fault;
+        const QList<Reply> replies = frame({c.shape}, c.bytes, {}, &fault);
+        EXPECT_EQ(fault, c.fault);
+        ASSERT_EQ(replies.size(), c.complete ? 1 : 0);
+        if (c.complete) {
+            EXPECT_EQ(replies[0].challenge, c.challenge);
+            EXPECT_EQ(replies[0].ok, c.ok);
+            EXPECT_EQ(replies[0].statusLine, c.bytes);
+        }
+    }
+}
+
 TEST(ReplyReader, NegativeReplyToAMultiLineCommandIsOneLine)
 {
     const QList<Reply> replies = frame({Shape::MultiLine, Shape::Line}, "-ERR no such message\r\n+OK\r\n");

@@ -41,7 +41,7 @@ TEST_F(RunTest, RetrieveFetchesTheMarkedMessagesOverOneConnection)
     mark(5, 1);
     ASSERT_TRUE(retrieve());
 
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0", "RETR 2", "TOP 5 0", "RETR 5", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0", "RETR 2", "TOP 5 0", "RETR 5", "QUIT"}));
     EXPECT_EQ(server.connections, 2);
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2\r\n")));
     EXPECT_TRUE(table.entry(5, 1).bodyText.startsWith(QStringLiteral("Line one of 5\r\n")));
@@ -69,7 +69,7 @@ TEST_F(RunTest, RetrievedOrUncheckedAccountsAreServedOnlyForWhatIsWanted)
     mark(3, 2);
     ASSERT_TRUE(retrieve());
     EXPECT_TRUE(server.commands.isEmpty()) << "everything marked there is retrieved already";
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 3 0", "RETR 3", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 3 0", "RETR 3", "QUIT"}));
     EXPECT_EQ(table.entry(1, 1).bodyText, QStringLiteral("already here"));
     EXPECT_TRUE(table.entry(3, 2).bodyText.startsWith(QStringLiteral("Line one of 3")));
 }
@@ -87,10 +87,10 @@ TEST_F(RunTest, RetrieveResponseSplitInsideTheTerminator)
     mark(3, 1);
     mark(4, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 3 0", "RETR 3", "TOP 4 0", "RETR 4", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 3 0", "RETR 3", "TOP 4 0", "RETR 4", "QUIT"}));
     EXPECT_TRUE(table.entry(3, 1).bodyText.startsWith(QStringLiteral("Line one of 3")));
     EXPECT_TRUE(engine->sockLog().contains(QStringLiteral("Subject: Message 3\r\n")));
-    EXPECT_TRUE(engine->sockLog().startsWith(QStringLiteral("USER alice\r\n\r\nPASS ******************************\r\n")));
+    EXPECT_TRUE(engine->sockLog().startsWith(QStringLiteral("CAPA\r\n\r\nUSER alice\r\n\r\nPASS ******************************\r\n")));
 }
 
 // Without UIDL a marked message is taken at its number only when TOP n 0 proves it there.
@@ -105,11 +105,11 @@ TEST_F(RunTest, RetrieveOnAChangedMailboxSkipsWhatItCannotProve)
     mark(2, 1);
     mark(1, 2);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0", "QUIT"}));
     EXPECT_TRUE(table.entry(2, 1).bodyText.isEmpty()) << "message 3 is at number 2 now";
     EXPECT_TRUE(shownTexts().isEmpty());
     EXPECT_TRUE(host.caption().endsWith(QStringLiteral(" (1通はもうサーバに無かったので飛ばしたぜ)"))) << host.caption().toStdString();
-    EXPECT_EQ(texts(second.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 0", "RETR 1", "QUIT"}));
+    EXPECT_EQ(texts(second.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 0", "RETR 1", "QUIT"}));
     EXPECT_FALSE(table.entry(1, 2).bodyText.isEmpty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(RunTest, RetrieveErrEndsTheAccountWithItsText)
     };
     mark(6, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(texts(server.commands), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 6 0", "RETR 6", "QUIT"}));
+    EXPECT_EQ(texts(server.commands), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 6 0", "RETR 6", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" Message is gone\r\n"}));
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN")));
 }
@@ -138,9 +138,9 @@ TEST_F(RunTest, DeleteRemovesTheMarkedMessagesThenChecksAgain)
     ASSERT_TRUE(deleteMarked());
 
     EXPECT_EQ(texts(server.commands),
-              QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 0", "DELE 1", "TOP 4 0", "DELE 4", "TOP 7 0", "DELE 7", "QUIT",
+              QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 0", "DELE 1", "TOP 4 0", "DELE 4", "TOP 7 0", "DELE 7", "QUIT",
                            // the re-check
-                           "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "TOP 3 5", "TOP 4 5", "QUIT"}));
+                           "CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 1 5", "TOP 2 5", "TOP 3 5", "TOP 4 5", "QUIT"}));
     EXPECT_EQ(engine->junkCounter(), 13);
     EXPECT_TRUE(host.captions.contains(QStringLiteral("ポムク LAN -メール削除中:Acct1-")));
     EXPECT_TRUE(engine->recheckAfterDelete());
@@ -172,7 +172,7 @@ TEST_F(RunTest, DeleteOnAChangedMailboxSkipsWhatItCannotProve)
     server.messages.removeAt(2); // message 3 went away: 4 is now what the list calls 5
     mark(4, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(server.commands.mid(0, 7), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 4 0", "QUIT"}));
+    EXPECT_EQ(server.commands.mid(0, 8), QList<QByteArray>({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 4 0", "QUIT"}));
     EXPECT_FALSE(server.commands.contains("DELE 4"));
     EXPECT_EQ(server.messages.size(), 6) << "nothing deleted";
     EXPECT_TRUE(shownTexts().isEmpty());
@@ -197,7 +197,7 @@ TEST_F(RunTest, DeleteForAnAccountThatLeftTheTableIsAbandoned)
     };
     mark(2, 2);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(second.commands.mid(0, 5), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(second.commands.mid(0, 6), QList<QByteArray>({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     EXPECT_FALSE(second.commands.contains("DELE 2"));
     EXPECT_EQ(second.messages.size(), 3) << "nothing deleted";
     EXPECT_TRUE(shownTexts().isEmpty());
@@ -216,7 +216,7 @@ TEST_F(RunTest, DeleErrKeepsWhatWasAcknowledgedAndMovesOn)
     mark(5, 1);
     mark(6, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(server.commands.mid(0, 10), QList<QByteArray>({"USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0",
+    EXPECT_EQ(server.commands.mid(0, 11), QList<QByteArray>({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "LIST", "TOP 2 0",
                                                              "DELE 2", "TOP 5 0", "DELE 5", "QUIT"}));
     EXPECT_EQ(shownTexts(), QStringList({" No such message\r\n"}));
     EXPECT_EQ(table.check(1).mailCount, 6) << "message 2 went at QUIT, 6 stayed";
@@ -247,7 +247,7 @@ TEST_F(RunTest, TimeupDuringTheDeletionsDeletesNothing)
     EXPECT_TRUE(engine->deltimer.isEnabled());
     EXPECT_FALSE(engine->socket().isOpen());
     ASSERT_TRUE(run([&] { return host.checkEnds == 2; }));
-    EXPECT_EQ(server.commands.value(server.commands.indexOf("DELE 7") + 1), "USER alice")
+    EXPECT_EQ(server.commands.value(server.commands.indexOf("DELE 7") + 1), "CAPA")
         << "no QUIT on the deleting connection: the re-check comes next";
     EXPECT_EQ(table.check(1).mailCount, 7) << "DELE 3 was never carried out";
     EXPECT_EQ(engine->junkCounter(), 5);

@@ -78,8 +78,9 @@ TEST_F(TlsLogonTest, NoTlsMeansNoFallbackToPlainText)
 
         ASSERT_EQ(shownTexts().size(), 1);
         EXPECT_TRUE(shownTexts().first().startsWith(c.textStart)) << shownTexts().first().toStdString();
-        // Nothing after the STLS of account 1: no USER, no PASS, not even QUIT.
-        EXPECT_EQ(commandsBeforeUser(), c.tls == 2 ? QStringList({"STLS"}) : QStringList());
+        // Nothing after the STLS of account 1: no CAPA, no USER, no PASS, not even QUIT (the
+        // CAPA is account 2's).
+        EXPECT_EQ(commandsBeforeUser(), c.tls == 2 ? QStringList({"STLS", "CAPA"}) : QStringList({"CAPA"}));
         EXPECT_EQ(server.commands.count("USER alice"), 1) << "only account 2 logs in";
         EXPECT_EQ(table.check(2).mailCount, 2);
         EXPECT_FALSE(engine->sockLog().contains(QStringLiteral("secret")));

@@ -110,16 +110,16 @@ TEST_F(DovecotTest, SecondCheckFetchesOnlyTheNewMessage)
     addAccount(1, dovecot.port());
     addAccount(2, dovecot.port(), QStringLiteral("bob"), QStringLiteral("hunter2"));
     ASSERT_TRUE(check());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
-                                           "TOP 3 5", "QUIT", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL",
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
+                                           "TOP 3 5", "QUIT", "CAPA", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL",
                                            "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(engine->newMailCount(), 5);
     table.entry(2, 1).bodyText = QStringLiteral("retrieved before");
 
     dovecot.deliver("alice", {rawMail("late@example.jp", "Alice 4", "new\n")});
     ASSERT_TRUE(check());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 4 5", "QUIT",
-                                           "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 4 5", "QUIT",
+                                           "CAPA", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL", "QUIT"}));
     EXPECT_EQ(engine->sockLog().count(QStringLiteral("TOP ")), 1) << "the conversation log shows one TOP";
     EXPECT_EQ(listedSubjects(), QStringList({"Alice 1", "Alice 2", "Alice 3", "Alice 4"}));
     EXPECT_EQ(table.entry(2, 1).bodyText, QStringLiteral("retrieved before")) << "kept rows keep what they had";
@@ -134,7 +134,7 @@ TEST_F(DovecotTest, SecondCheckFetchesOnlyTheNewMessage)
     otherClientDeletes({1, 3});
     dovecot.deliver("alice", {rawMail("later@example.jp", "Alice 5", "newer\n")});
     ASSERT_TRUE(check());
-    EXPECT_EQ(sentCommands().mid(0, 7), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 3 5", "QUIT"}));
+    EXPECT_EQ(sentCommands().mid(0, 8), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 3 5", "QUIT"}));
     EXPECT_EQ(listedSubjects(), QStringList({"Alice 2", "Alice 4", "Alice 5"}));
     EXPECT_EQ(listedSubjects(), serverSubjects());
     EXPECT_EQ(table.check(1).seenCount, 2);
@@ -156,7 +156,7 @@ TEST_F(DovecotTest, ChangedMailboxGivesDecodedEntries)
                               multipart});
     addAccount(1, dovecot.port());
     ASSERT_TRUE(check());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(table.entry(1, 1).fromText, QStringLiteral("山田 花子 <hanako@example.jp>"));
     EXPECT_EQ(table.entry(1, 1).subjectText, QStringLiteral("明日の会議について"));
     EXPECT_EQ(table.entry(1, 1).hasAttach, 0);
@@ -180,7 +180,7 @@ TEST_F(DovecotTest, ErrOnPassIsShownAndTheNextAccountFollows)
     addAccount(1, dovecot.port(), QStringLiteral("alice"), QStringLiteral("wrong"));
     addAccount(2, dovecot.port(), QStringLiteral("bob"), QStringLiteral("hunter2"));
     ASSERT_TRUE(check());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS wrong", "QUIT", "USER bob", "PASS hunter2", "CAPA", "STAT",
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "USER alice", "PASS wrong", "QUIT", "CAPA", "USER bob", "PASS hunter2", "CAPA", "STAT",
                                            "UIDL", "TOP 1 5", "QUIT"}));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral(" [AUTH] Authentication failed.\r\n"));
@@ -199,7 +199,7 @@ TEST_F(DovecotTest, RetrieveOfMarkedTwoAndFiveUsesOneConnection)
     mark(2, 1);
     mark(5, 1);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "RETR 2", "RETR 5", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "RETR 2", "RETR 5", "QUIT"}));
     EXPECT_EQ(socket->created, connections + 1);
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2\r\nLine two")));
     EXPECT_TRUE(table.entry(5, 1).bodyText.startsWith(QStringLiteral("Line one of 5\r\nLine two")));
@@ -218,8 +218,8 @@ TEST_F(DovecotTest, DeleteOfMarkedOneFourSevenLeavesExactlyTheOthers)
     mark(4, 1);
     mark(7, 1);
     ASSERT_TRUE(deleteMarked());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 1", "DELE 4", "DELE 7", "QUIT",
-                                           "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "QUIT"}))
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 1", "DELE 4", "DELE 7", "QUIT",
+                                           "CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "QUIT"}))
         << "the re-check knows every id left";
     const QStringList left = {"Message 2", "Message 3", "Message 5", "Message 6", "Message 8"};
     EXPECT_EQ(serverSubjects(), left);
@@ -291,7 +291,7 @@ TEST_F(DovecotTest, ConnectionCutBeforeQuitLogsAndCountsNothing)
     EXPECT_EQ(engine->junkCounter(), 0);
     EXPECT_TRUE(junkLog().isEmpty()) << junkLog().toStdString();
     const QStringList sent = sentCommands();
-    EXPECT_EQ(sent.mid(0, 7), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 3", "USER alice"}))
+    EXPECT_EQ(sent.mid(0, 8), QStringList({"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 3", "CAPA"}))
         << "the QUIT never left";
 
     mark(3, 1);

@@ -1,7 +1,7 @@
 // The engine against a real Dovecot that requires TLS, with certificates made for the test by
 // the openssl command: POP3S and STLS conversations, and every way a certificate is refused.
-// Dovecot refuses logins over plain text here, so a conversation that gets past PASS proves
-// its USER and PASS went through TLS.
+// Dovecot refuses logins over plain text here, so a conversation that gets past the login proves
+// its password went through TLS (as SASL PLAIN, which TLS allows and Dovecot offers).
 
 #include "pop3/engine_fixture.h"
 
@@ -74,8 +74,8 @@ TEST_F(DovecotTlsTest, Pop3sAndStlsChecksGoThroughTls)
     ASSERT_TRUE(check());
 
     EXPECT_TRUE(dialogs.shown.isEmpty()) << shownTexts().join(u'|').toStdString() << dovecot.logText().toStdString();
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
-                                           "TOP 3 5", "QUIT", "STLS", "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL",
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "AUTH PLAIN AGFsaWNlAHNlY3JldA==", "CAPA", "STAT", "UIDL", "TOP 1 5", "TOP 2 5",
+                                           "TOP 3 5", "QUIT", "STLS", "CAPA", "AUTH PLAIN AGJvYgBodW50ZXIy", "CAPA", "STAT", "UIDL",
                                            "TOP 1 5", "TOP 2 5", "QUIT"}));
     EXPECT_EQ(engine->newMailCount(), 5);
     EXPECT_EQ(table.entry(3, 1).subjectText, QStringLiteral("Alice 3"));
@@ -87,7 +87,7 @@ TEST_F(DovecotTlsTest, Pop3sAndStlsChecksGoThroughTls)
     const QString log = engine->sockLog();
     EXPECT_EQ(log.count(QStringLiteral("TLS: TLSv1.")), 2) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("STLS\r\n\r\nTLS: TLSv1.")));
-    EXPECT_EQ(log.count(QStringLiteral("PASS ******************************\r\n")), 2);
+    EXPECT_EQ(log.count(QStringLiteral("AUTH PLAIN ******************************\r\n")), 2);
     EXPECT_FALSE(log.contains(QStringLiteral("secret")) || log.contains(QStringLiteral("hunter2")));
 }
 
@@ -103,8 +103,8 @@ TEST_F(DovecotTlsTest, RetrieveAndDeleteOverTls)
     mark(2, 1);
     mark(1, 2);
     ASSERT_TRUE(retrieve());
-    EXPECT_EQ(sentCommands(), QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "RETR 2", "QUIT", "STLS",
-                                           "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL", "RETR 1", "QUIT"}));
+    EXPECT_EQ(sentCommands(), QStringList({"CAPA", "AUTH PLAIN AGFsaWNlAHNlY3JldA==", "CAPA", "STAT", "UIDL", "RETR 2", "QUIT", "STLS",
+                                           "CAPA", "AUTH PLAIN AGJvYgBodW50ZXIy", "CAPA", "STAT", "UIDL", "RETR 1", "QUIT"}));
     EXPECT_TRUE(table.entry(2, 1).bodyText.startsWith(QStringLiteral("Line one of 2"))) << table.entry(2, 1).bodyText.toStdString();
     EXPECT_TRUE(table.entry(1, 2).bodyText.startsWith(QStringLiteral("Line one of 1")));
 
@@ -112,8 +112,8 @@ TEST_F(DovecotTlsTest, RetrieveAndDeleteOverTls)
     mark(3, 1);
     ASSERT_TRUE(deleteMarked());
     const QStringList deleteRun = sentCommands().mid(0, 15);
-    EXPECT_EQ(deleteRun, QStringList({"USER alice", "PASS secret", "CAPA", "STAT", "UIDL", "DELE 2", "DELE 3", "QUIT", "STLS",
-                                      "USER bob", "PASS hunter2", "CAPA", "STAT", "UIDL", "DELE 1"}));
+    EXPECT_EQ(deleteRun, QStringList({"CAPA", "AUTH PLAIN AGFsaWNlAHNlY3JldA==", "CAPA", "STAT", "UIDL", "DELE 2", "DELE 3", "QUIT", "STLS",
+                                      "CAPA", "AUTH PLAIN AGJvYgBodW50ZXIy", "CAPA", "STAT", "UIDL", "DELE 1"}));
     // The re-check after the deletion, over TLS again, finds what is left.
     EXPECT_EQ(table.check(1).mailCount, 1);
     EXPECT_EQ(table.check(2).mailCount, 1);
@@ -189,8 +189,8 @@ TEST_F(DovecotTlsTest, RefusedCertificateEndsTheAccountWithNothingSent)
             EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
         }
         // POP3S sent nothing at all; STLS only its STLS, in plain text before the handshake.
-        EXPECT_EQ(sentCommands().mid(0, 2), QStringList({"STLS", "USER alice"}));
-        EXPECT_EQ(plain.commands.first(), QByteArray("USER alice"));
+        EXPECT_EQ(sentCommands().mid(0, 3), QStringList({"STLS", "CAPA", "USER alice"}));
+        EXPECT_EQ(plain.commands.mid(0, 2), QList<QByteArray>({"CAPA", "USER alice"}));
         EXPECT_EQ(table.check(3).mailCount, 1);
         EXPECT_FALSE(server.logText().contains(QLatin1String("Login: user="))) << server.logText().toStdString();
         EXPECT_FALSE(engine->sockLog().contains(QStringLiteral("TLS: ")));

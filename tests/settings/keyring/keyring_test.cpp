@@ -32,7 +32,7 @@ public:
     {
         session = new keyringtest::PrivateSession;
         ASSERT_TRUE(session->startBus(true)) << session->error().toStdString();
-        ASSERT_TRUE(session->startKeyring("login-keyring-pw")) << session->error().toStdString();
+        ASSERT_TRUE(session->startKeyring(keyringtest::kLoginKeyringPassword)) << session->error().toStdString();
     }
     void TearDown() override
     {
@@ -188,5 +188,6 @@ TEST_F(Keyring, LockedKeyringIsAClearErrorAndKeepsTheFile)
     EXPECT_EQ(settings::readSetting(QStringLiteral("Pwkeyring1"), QStringLiteral("0")), QStringLiteral("0"));
     EXPECT_LT(clock.elapsed(), 20000);
 }
+
 
 } // namespace

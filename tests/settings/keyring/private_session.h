@@ -12,6 +12,9 @@
 
 namespace keyringtest {
 
+// The password the tests' login keyring is made with.
+inline constexpr char kLoginKeyringPassword[] = "login-keyring-pw";
+
 class PrivateSession {
 public:
     PrivateSession() = default;
@@ -39,5 +42,7 @@ private:
 
 // The keyring's default collection locked again, as after a screen lock or a log-in without it.
 bool lockDefaultCollection();
+// And unlocked again with the password it was made with (gnome-keyring's prompt-less way).
+bool unlockDefaultCollection(const QByteArray &password);
 
 } // namespace keyringtest

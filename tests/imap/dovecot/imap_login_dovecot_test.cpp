@@ -1,0 +1,101 @@
+// The IMAP login against a real Dovecot: AUTHENTICATE with the strongest mechanism offered,
+// PLAIN only over TLS, OAuth2 tokens from the account's token command; Dovecot's log names the
+// method of every login.
+
+#include "auth/mechanism.h"
+#include "dovecot_server.h"
+#include "imap/session_runner.h"
+#include "introspection_endpoint.h"
+#include "test_certificates.h"
+
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace imap;
+using auth::Mechanism;
+
+namespace {
+
+// The methods of alice's IMAP logins as Dovecot's log names them, waiting a moment for a line.
+QStringList loggedMethods(const testsupport::DovecotServer &server, int atLeast)
+{
+    static const QRegularExpression login(QStringLiteral("imap-login: Info: Login: user=<alice>, method=([A-Z0-9-]+)"));
+    QStringList methods;
+    for (int i = 0; i < 100; ++i) {
+        methods.clear();
+        auto it = login.globalMatch(server.logText());
+        while (it.hasNext())
+            methods.append(it.next().captured(1));
+        if (methods.size() >= atLeast)
+            break;
+        QThread::msleep(20);
+    }
+    return methods;
+}
+
+TEST(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
+{
+    const auto &certs = testsupport::TestCertificates::instance();
+    ASSERT_TRUE(certs.ok()) << certs.error().toStdString();
+    testsupport::IntrospectionEndpoint endpoint;
+    ASSERT_TRUE(endpoint.start({QStringLiteral("good-token=alice")}));
+    testsupport::DovecotServer server;
+    server.addUser("alice", "secret");
+    server.enableImap();
+    server.setAuthMechanisms("plain cram-md5 scram-sha-1 scram-sha-256 xoauth2 oauthbearer");
+    server.setOAuth2Introspection(endpoint.url());
+    const testsupport::CertificateFiles self = certs.selfSigned();
+    server.requireTls(self.cert, self.key, false);
+    if (!server.start())
+        GTEST_SKIP() << server.error().toStdString();
+    server.deliver("alice", {"Subject: logged in\r\n\r\nhi\r\n"});
+    const QString pin = testsupport::TestCertificates::pinOf(self.cert);
+
+    struct Case {
+        Mechanism choice;
+        qint16 tls;
+        QString tokenCommand;
+        const char *method; // nullptr: no login
+        Failure failure;
+        QString textPart;
+    };
+    const QList<Case> cases = {
+        {Mechanism::Auto, 0, {}, "SCRAM-SHA-256", Failure::None, {}},
+        {Mechanism::ScramSha1, 0, {}, "SCRAM-SHA-1", Failure::None, {}},
+        {Mechanism::CramMd5, 0, {}, "CRAM-MD5", Failure::None, {}},
+        {Mechanism::Plain, 2, {}, "PLAIN", Failure::None, {}},
+        {Mechanism::Plain, 0, {}, nullptr, Failure::NoSafeLogin, QStringLiteral("パスワードがそのまま流れる")},
+        {Mechanism::Auto, 2, QStringLiteral("/bin/echo good-token"), "OAUTHBEARER", Failure::None, {}},
+        {Mechanism::XOAuth2, 1, QStringLiteral("/bin/echo good-token"), "XOAUTH2", Failure::None, {}},
+        {Mechanism::Auto, 1, QStringLiteral("/bin/echo stolen-token"), nullptr, Failure::LoginRefused,
+         QStringLiteral("トークンを受け付けなかった")},
+        {Mechanism::Auto, 1, QStringLiteral("/bin/sh -c \"echo no refresh token >&2; exit 2\""), nullptr,
+         Failure::NoSecret, QStringLiteral("終了コード2で失敗したぜ: no refresh token")},
+    };
+    int logins = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.method ? c.method : c.textPart.toStdString().c_str());
+        settings::Account a = imaptest::imapAccount(c.tls == 1 ? server.imapsPort() : server.imapPort());
+        a.Tls = c.tls;
+        a.TlsPin = pin;
+        a.Authmech = auth::storeValue(c.choice);
+        a.Tokencmd = c.tokenCommand;
+        MailboxRows rows = imaptest::rowsFor(a);
+        const auto run = imaptest::runSession(a, rows, {SessionTask::Kind::Check, {}});
+        EXPECT_EQ(run.failure, c.failure) << run.text.toStdString();
+        EXPECT_TRUE(run.ended);
+        if (c.method) {
+            EXPECT_EQ(rows.rows().size(), 1);
+            ++logins;
+            EXPECT_EQ(loggedMethods(server, logins).value(logins - 1), QString::fromLatin1(c.method));
+        } else {
+            EXPECT_TRUE(run.text.contains(c.textPart)) << run.text.toStdString();
+            EXPECT_TRUE(rows.rows().isEmpty());
+        }
+    }
+    EXPECT_EQ(loggedMethods(server, logins).size(), logins) << server.logText().toStdString();
+}
+
+} // namespace
