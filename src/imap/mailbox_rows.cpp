@@ -46,9 +46,10 @@ void MailboxRows::bodyFetched(Uid uid, QByteArray rawMessage)
         pop3::subListSet2(*it, rawMessage, pop3::KeepResponse::Nothing);
 }
 
-void MailboxRows::removing(const QList<Uid> &uids, Disposal)
+bool MailboxRows::removing(const QList<Uid> &uids, Disposal)
 {
     m_pending = uids;
+    return true;
 }
 
 void MailboxRows::removed(const QList<Uid> &uids, Disposal how)

@@ -34,6 +34,9 @@ struct CheckOutcome {
     bool replaced = false; // the key changed: nothing known before is this mailbox's any more
     QList<Uid> vanished;
     QList<Row> added;
+    // What the server listed: how many, and the highest UID (0: none).
+    qsizetype listedCount = 0;
+    Uid highestUid = 0;
 };
 
 // How messages leave the folder.
@@ -53,8 +56,9 @@ public:
     virtual QList<Uid> knownUids() const = 0;
     virtual void checked(const CheckOutcome &outcome) = 0;
     virtual void bodyFetched(Uid uid, QByteArray rawMessage) = 0;
-    // Before the command that removes them is sent, and after the server's OK for it.
-    virtual void removing(const QList<Uid> &uids, Disposal how) = 0;
+    // Before the command that removes them is sent (false: they could not be recorded, and
+    // nothing may be removed), and after the server's OK for it.
+    virtual bool removing(const QList<Uid> &uids, Disposal how) = 0;
     virtual void removed(const QList<Uid> &uids, Disposal how) = 0;
 };
 
@@ -71,7 +75,7 @@ public:
     QList<Uid> knownUids() const override { return m_rows.keys(); }
     void checked(const CheckOutcome &outcome) override;
     void bodyFetched(Uid uid, QByteArray rawMessage) override;
-    void removing(const QList<Uid> &uids, Disposal how) override;
+    bool removing(const QList<Uid> &uids, Disposal how) override;
     void removed(const QList<Uid> &uids, Disposal how) override;
 
     const QMap<Uid, pop3::MailEntry> &rows() const { return m_rows; }

@@ -378,8 +378,10 @@ void MailboxSession::selected()
     }
     m_state = State::Searching;
     m_found.clear();
-    send(m_opening.capabilities().has("ESEARCH") ? QByteArray("UID SEARCH RETURN (ALL) ALL")
-                                                 : QByteArray("UID SEARCH ALL"));
+    // A message flagged \Deleted is on its way out (by this checker or another client): it is
+    // neither listed nor removed again.
+    send(m_opening.capabilities().has("ESEARCH") ? QByteArray("UID SEARCH RETURN (ALL) UNDELETED")
+                                                 : QByteArray("UID SEARCH UNDELETED"));
 }
 
 void MailboxSession::searched()
@@ -401,8 +403,12 @@ void MailboxSession::searched()
     if (!caps.has("UIDPLUS") && (m_target.isEmpty() || !caps.has("MOVE")))
         m_disposal = Disposal::FlaggedOnly;
     m_batches = chunked(m_removing, kUidsPerCommand);
-    if (!m_removing.isEmpty())
-        m_port.rows().removing(m_removing, m_disposal);
+    if (!m_removing.isEmpty() && !m_port.rows().removing(m_removing, m_disposal)) {
+        // Not recorded, not removed.
+        m_notRecorded = true;
+        m_batches.clear();
+        m_removing.clear();
+    }
     startRemoval();
 }
 
@@ -474,6 +480,8 @@ void MailboxSession::commitCheck()
     outcome.key = m_port.account().keyWith(*m_uidValidity);
     outcome.replaced = m_replaced;
     outcome.vanished = without(m_known, m_found);
+    outcome.listedCount = m_found.size();
+    outcome.highestUid = m_found.isEmpty() ? 0 : m_found.last();
     outcome.added = std::move(m_added);
     m_added.clear();
     m_port.rows().checked(outcome);

@@ -69,6 +69,8 @@ public:
     QString serverText() const { return m_serverText; }
     // A removal without UID EXPUNGE could only flag its messages \Deleted.
     bool flaggedOnly() const { return m_disposal == Disposal::FlaggedOnly && m_removalConfirmed; }
+    // A removal whose messages could not be recorded first, so none was removed.
+    bool notRecorded() const { return m_notRecorded; }
     void onFinished(std::function<void()> handler) { m_finished = std::move(handler); }
 
 private:
@@ -130,6 +132,7 @@ private:
     QList<Uid> m_removing;
     Disposal m_disposal = Disposal::Expunged;
     bool m_removalConfirmed = false;
+    bool m_notRecorded = false;
 };
 
 } // namespace imap

@@ -1,6 +1,7 @@
 #include "mailform/engine_link.h"
 
 #include "filter/junk_log.h"
+#include "imap/engine_run.h"
 #include "mailform/mailform.h"
 #include "mailform/mascot_port.h"
 #include "settings/checker_options.h"
@@ -13,6 +14,7 @@ EngineLink::EngineLink(MailForm &form, platform::Dialogs &dialogs, std::unique_p
     // Every check settles, by what the server still lists, the deletions a lost run left
     // pending in the junk log's journal.
     m_engine->setJournalFactory([] { return filter::JunkLogFile::forAlchemyRun(); });
+    m_engine->setAccountRunFactory(imap::EngineRun::factory());
 }
 
 EngineLink::~EngineLink() = default;

@@ -11,6 +11,7 @@ namespace pop3 {
 
 void CheckEngine::startRetrieve()
 {
+    m_busy = true;
     m_host.setBusyPointer(true);
     m_savedCaption = m_host.caption();
     Timer1.start();
@@ -32,6 +33,8 @@ void CheckEngine::retrNext()
             m_host.setCaption(m_savedCaption + goneNote());
             m_host.setMailBoxEnabled(true);
             m_host.setBusyPointer(false);
+            m_busy = false;
+            runPushedChecks();
             return;
         }
         ++m_curAcct;
@@ -44,7 +47,7 @@ void CheckEngine::retrNext()
         m_host.setDelBtEnabled(false);
         m_host.setMailBoxEnabled(false);
         restartTimeup();
-        logon(static_cast<qint16>(SockMode::Retrieve));
+        startSession(SockMode::Retrieve);
         return;
     }
 }
@@ -52,6 +55,7 @@ void CheckEngine::retrNext()
 void CheckEngine::startDeleteRun(std::unique_ptr<DeletionLog> log)
 {
     subReset();
+    m_busy = true;
     m_runJournal = std::move(log);
     m_goneCount = 0;
     deleNext();
@@ -79,7 +83,7 @@ void CheckEngine::deleNext()
         m_host.setRetrBtEnabled(false);
         m_host.setMailBoxEnabled(false);
         restartTimeup();
-        logon(static_cast<qint16>(SockMode::Delete));
+        startSession(SockMode::Delete);
         return;
     }
 }

@@ -46,6 +46,11 @@ struct AccountCheckData {
     // The server refused TOP: changed mailboxes are listed without asking it again.
     bool noTop = false;
     settings::AccountIdentity identity; // the mailbox the rows belong to
+    // An IMAP account: the folder and its UIDVALIDITY the rows were listed from (0: none), and
+    // the highest UID that listing found on the server (statCount holds how many it found).
+    QString folder;
+    quint32 uidValidity = 0;
+    quint32 highestUid = 0;
 };
 
 // Told of every change of the rows.
