@@ -15,6 +15,10 @@ EngineLink::EngineLink(MailForm &form, platform::Dialogs &dialogs, std::unique_p
     // pending in the junk log's journal.
     m_engine->setJournalFactory([] { return filter::JunkLogFile::forAlchemyRun(); });
     m_engine->setAccountRunFactory(imap::EngineRun::factory());
+    // New mail a server pushes is checked at once, or right after the run under way.
+    m_push = std::make_unique<imap::PushWatches>(m_table);
+    QObject::connect(m_push.get(), &imap::PushWatches::checkAccount, m_push.get(),
+                     [this](int account) { m_engine->checkAccounts({account}); });
 }
 
 EngineLink::~EngineLink() = default;
@@ -172,6 +176,7 @@ void EngineLink::applyOptions(const settings::CheckerOptions &options)
     o.Checktimerval = options.checkTimerVal;
     o.Closetimerval = options.closeTimerVal;
     o.Timeupval = options.timeupVal;
+    m_push->sync(options.accountCount);
 }
 
 void EngineLink::startCloseTimer()

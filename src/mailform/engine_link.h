@@ -3,6 +3,7 @@
 // the windows, the windows' engine calls go to the engine. Owns the message table and the
 // engine for the life of the program.
 
+#include "imap/push_watches.h"
 #include "mailform/check_cycle.h"
 #include "pop3/check_engine.h"
 #include "pop3/engine_host.h"
@@ -27,6 +28,9 @@ public:
 
     void setMascot(Mascot &mascot) { m_mascot = &mascot; }
     pop3::CheckEngine &engine() { return *m_engine; }
+    // The IMAP accounts' push connections (setOnline, reopenPush for the machine's wake and
+    // network state); they follow the accounts at each applyOptions.
+    imap::PushWatches &push() { return *m_push; }
 
     // pop3::EngineHost
     QString caption() const override;
@@ -71,6 +75,7 @@ private:
     Mascot *m_mascot = nullptr;
     pop3::MailTable m_table;
     std::unique_ptr<pop3::CheckEngine> m_engine;
+    std::unique_ptr<imap::PushWatches> m_push;
 };
 
 } // namespace mailform
