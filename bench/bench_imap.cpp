@@ -10,16 +10,26 @@
 //   BM_ImapDeliveryToRow: a message delivered while the push connection idles, until the check
 //     it asks for has its row; median over 20 deliveries in the counter median_ms. Target: under
 //     1 s.
+//   BM_ImapDeliveryToListRow: the same through the checker's own parts: the push connections
+//     (PushWatches) ask the engine for a check of the account, whose IMAP run puts the row into
+//     the MailTable the list shows; median over 20 deliveries in median_ms. Target: under 1 s.
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_imap
 
 #include "blocking_imap_client.h"
 #include "dovecot_server.h"
+#include "imap/engine_run.h"
 #include "imap/idle_watch.h"
+#include "imap/push_watches.h"
 #include "imap/session_runner.h"
+#include "platform/dialogs.h"
+#include "pop3/check_engine.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -157,11 +167,82 @@ void BM_ImapDeliveryToRow(benchmark::State &state)
 }
 BENCHMARK(BM_ImapDeliveryToRow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
+// The list window and mascot of the engine, reduced to what the measurement needs.
+class QuietHost : public pop3::EngineHost {
+public:
+    QString caption() const override { return m_caption; }
+    void setCaption(const QString &text) override { m_caption = text; }
+    void FillMailList() override {}
+    void ClearMarks() override {}
+    void SetListHeader() override {}
+    void clearMailList() override {}
+    void setRetrBtEnabled(bool) override {}
+    void setDelBtEnabled(bool) override {}
+    void setMailBoxEnabled(bool) override {}
+    void setBusyPointer(bool) override {}
+    void hideMailform() override {}
+    void controlsOn() override {}
+    void freezeMascot() override {}
+    void startMailArrival() override { ++checkEnds; }
+    void returnMascotToBase() override { ++checkEnds; }
+    void mascotAfterTimeup() override {}
+    int checkEnds = 0;
+
+private:
+    QString m_caption;
+};
+
+void BM_ImapDeliveryToListRow(benchmark::State &state)
+{
+    Folder f(10);
+    if (!f.ok)
+        return state.SkipWithError("no Dovecot (needs root)");
+    settings::saveadata(1, f.account);
+    settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
+    pop3::MailTable table;
+    table.create(1);
+    QuietHost host;
+    platform::ScriptedDialogs dialogs;
+    pop3::CheckEngine engine(table, host, dialogs);
+    engine.options.accountno = 1;
+    engine.setAccountRunFactory(imap::EngineRun::factory());
+    engine.checkmail(1);
+    if (!testsupport::pumpUntil([&] { return host.checkEnds > 0; }, 20000) || table.check(1).mailCount != 10)
+        return state.SkipWithError("the first check failed");
+    imap::PushWatches push(table);
+    QObject::connect(&push, &imap::PushWatches::checkAccount, &push, [&](int a) { engine.checkAccounts({a}); });
+    push.sync(1);
+    if (!testsupport::pumpUntil([&] { return push.watchOf(1)->state() == imap::IdleWatch::State::Idling; }, 10000))
+        return state.SkipWithError("no IDLE");
+    QList<double> ms;
+    for (auto _ : state) {
+        const int rowsBefore = table.check(1).mailCount;
+        const int endsBefore = host.checkEnds;
+        QElapsedTimer clock;
+        clock.start();
+        f.deliverOne();
+        if (!testsupport::pumpUntil([&] { return table.check(1).mailCount == rowsBefore + 1; }, 10000))
+            return state.SkipWithError("no row");
+        ms.append(clock.nsecsElapsed() / 1e6);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        // The end of the check (its one-second step) before the next delivery.
+        if (!testsupport::pumpUntil([&] { return host.checkEnds > endsBefore && !engine.busy(); }, 10000))
+            return state.SkipWithError("the check did not end");
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.isEmpty() ? 0 : ms[ms.size() / 2];
+}
+BENCHMARK(BM_ImapDeliveryToListRow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private settings store for the engine's accounts.
+    QTemporaryDir home;
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

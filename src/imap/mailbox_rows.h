@@ -27,6 +27,15 @@ struct Row {
     pop3::MailEntry entry;
 };
 
+// What the folder held when a check opened it. While UIDNEXT moved by exactly as many
+// messages as EXISTS grew, nothing was expunged since: the next check asks only for the UIDs
+// from the old UIDNEXT on instead of listing the whole folder.
+struct FolderCounts {
+    quint32 exists = 0;
+    Uid uidNext = 0;
+    bool operator==(const FolderCounts &) const = default;
+};
+
 // What a complete check found: the server's UIDs now, the rows of the UIDs not known before,
 // and those known before that are gone.
 struct CheckOutcome {
@@ -34,9 +43,8 @@ struct CheckOutcome {
     bool replaced = false; // the key changed: nothing known before is this mailbox's any more
     QList<Uid> vanished;
     QList<Row> added;
-    // What the server listed: how many, and the highest UID (0: none).
-    qsizetype listedCount = 0;
-    Uid highestUid = 0;
+    // The folder when it was opened (EXISTS, and UIDNEXT or 0 when the server gave none).
+    FolderCounts counts;
 };
 
 // How messages leave the folder.
@@ -54,6 +62,8 @@ public:
     // The key and UIDs held for this account and folder; no key when none is held.
     virtual std::optional<MailboxKey> knownKey() const = 0;
     virtual QList<Uid> knownUids() const = 0;
+    // The folder's counts at the check the known rows come from; none when unknown.
+    virtual std::optional<FolderCounts> knownCounts() const = 0;
     virtual void checked(const CheckOutcome &outcome) = 0;
     virtual void bodyFetched(Uid uid, QByteArray rawMessage) = 0;
     // Before the command that removes them is sent (false: they could not be recorded, and
@@ -73,6 +83,7 @@ public:
 
     std::optional<MailboxKey> knownKey() const override;
     QList<Uid> knownUids() const override { return m_rows.keys(); }
+    std::optional<FolderCounts> knownCounts() const override { return m_counts; }
     void checked(const CheckOutcome &outcome) override;
     void bodyFetched(Uid uid, QByteArray rawMessage) override;
     bool removing(const QList<Uid> &uids, Disposal how) override;
@@ -92,6 +103,7 @@ private:
     settings::AccountIdentity m_identity;
     QString m_folder;
     std::optional<quint32> m_uidValidity;
+    std::optional<FolderCounts> m_counts;
     QMap<Uid, pop3::MailEntry> m_rows;
     QList<Uid> m_new;
     QList<Uid> m_pending;

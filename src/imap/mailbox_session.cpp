@@ -378,6 +378,29 @@ void MailboxSession::selected()
     }
     m_state = State::Searching;
     m_found.clear();
+    if (m_task.kind == SessionTask::Kind::Check && !m_replaced) {
+        const std::optional<FolderCounts> before = m_port.rows().knownCounts();
+        // UIDs only grow, and the messages of the last check can only have gone: when EXISTS
+        // grew by the count of UIDs from the old UIDNEXT on, none of them went. (A flag
+        // \Deleted set meanwhile by another client shows at the next full listing.)
+        if (before && before->uidNext != 0 && m_uidNext != 0) {
+            if (*before == FolderCounts{m_exists, m_uidNext}) {
+                m_found = m_known;
+                return searched();
+            }
+            if (m_uidNext > before->uidNext && m_exists > before->exists) {
+                m_tailFrom = before;
+                return send("UID SEARCH UID " + QByteArray::number(before->uidNext) + ":*");
+            }
+        }
+    }
+    searchAll();
+}
+
+void MailboxSession::searchAll()
+{
+    m_tailFrom.reset();
+    m_found.clear();
     // A message flagged \Deleted is on its way out (by this checker or another client): it is
     // neither listed nor removed again.
     send(m_opening.capabilities().has("ESEARCH") ? QByteArray("UID SEARCH RETURN (ALL) UNDELETED")
@@ -387,6 +410,15 @@ void MailboxSession::selected()
 void MailboxSession::searched()
 {
     m_found = sortedUnique(m_found);
+    if (m_tailFrom) {
+        // "n:*" names the last message even below n: only UIDs from n on are new.
+        const Uid from = m_tailFrom->uidNext;
+        m_found.removeIf([from](Uid uid) { return uid < from; });
+        if (m_exists != m_tailFrom->exists + quint32(m_found.size()))
+            return searchAll(); // something went meanwhile: the whole folder is listed
+        m_tailFrom.reset();
+        m_found = sortedUnique(m_known + m_found);
+    }
     if (m_task.kind == SessionTask::Kind::Check) {
         const QList<Uid> fresh = without(m_found, m_known);
         m_batches = chunked(fresh, kHeadersPerFetch);
@@ -480,8 +512,7 @@ void MailboxSession::commitCheck()
     outcome.key = m_port.account().keyWith(*m_uidValidity);
     outcome.replaced = m_replaced;
     outcome.vanished = without(m_known, m_found);
-    outcome.listedCount = m_found.size();
-    outcome.highestUid = m_found.isEmpty() ? 0 : m_found.last();
+    outcome.counts = FolderCounts{m_exists, m_uidNext};
     outcome.added = std::move(m_added);
     m_added.clear();
     m_port.rows().checked(outcome);

@@ -95,6 +95,7 @@ private:
     void select();
     void selected();
     void searched();
+    void searchAll();
     void fetchNextBatch();
     void startRemoval();
     void flag();
@@ -120,6 +121,9 @@ private:
 
     std::optional<quint32> m_uidValidity;
     quint32 m_exists = 0;
+    Uid m_uidNext = 0;
+    // The check asks only for UIDs from the last check's UIDNEXT on (nothing expunged since).
+    std::optional<FolderCounts> m_tailFrom;
     QByteArray m_target;     // the special-use folder's name as the server wrote it
     bool m_tooMany = false;
     QList<Uid> m_found;      // what the search listed

@@ -22,6 +22,7 @@ public:
         return m_snapshot.keyWith(data.uidValidity);
     }
     QList<Uid> knownUids() const override { return {}; }
+    std::optional<FolderCounts> knownCounts() const override { return std::nullopt; }
     // An IDLE connection lists, fetches and removes nothing: these never come.
     void checked(const CheckOutcome &) override {}
     void bodyFetched(Uid, QByteArray) override {}

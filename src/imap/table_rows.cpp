@@ -37,6 +37,16 @@ std::optional<MailboxKey> TableRows::knownKey() const
     return m_snapshot.keyWith(data.uidValidity);
 }
 
+std::optional<FolderCounts> TableRows::knownCounts() const
+{
+    if (!knownKey())
+        return std::nullopt;
+    const pop3::AccountCheckData &data = m_port.table().check(m_account);
+    if (data.uidNext == 0 || data.statCount < 0)
+        return std::nullopt;
+    return FolderCounts{quint32(data.statCount), data.uidNext};
+}
+
 QList<Uid> TableRows::knownUids() const
 {
     QList<Uid> uids;
@@ -154,8 +164,8 @@ void TableRows::commitCheck(pop3::SessionOutcome &outcome)
     data.stale = false;
     data.folder = found.key.folder;
     data.uidValidity = found.key.uidValidity;
-    data.highestUid = found.highestUid;
-    data.statCount = qint32(qMin<qsizetype>(found.listedCount, std::numeric_limits<qint32>::max()));
+    data.uidNext = found.counts.uidNext;
+    data.statCount = qint32(qMin<quint32>(found.counts.exists, std::numeric_limits<qint32>::max()));
     data.mailCount = qint32(rows.size());
     // New mail comes after the mail already listed: "N" from the first row not kept.
     data.seenCount = firstFresh < 0 ? qint32(rows.size()) : firstFresh;

@@ -27,6 +27,7 @@ public:
 
     std::optional<MailboxKey> knownKey() const override;
     QList<Uid> knownUids() const override;
+    std::optional<FolderCounts> knownCounts() const override;
     void checked(const CheckOutcome &outcome) override;
     void bodyFetched(Uid uid, QByteArray rawMessage) override;
     bool removing(const QList<Uid> &uids, Disposal how) override;

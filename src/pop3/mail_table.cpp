@@ -71,7 +71,7 @@ void MailTable::dropRows(int a)
     data.noTop = false;
     data.folder.clear();
     data.uidValidity = 0;
-    data.highestUid = 0;
+    data.uidNext = 0;
     rowsChanged(a);
 }
 
