@@ -67,7 +67,10 @@ struct Folder {
         account = imaptest::imapAccount(server.imapPort());
         ok = true;
     }
-    void deliverOne() { server.deliver("alice", {message(++delivered)}); }
+    // As a mail server delivers: through Dovecot's agent, which keeps the folder's index up
+    // to date. (A file dropped into the maildir makes Dovecot rescan all 10,000 at the next
+    // open, which alone took 1.8 s here, three quarters of the full check.)
+    bool deliverOne() { return server.deliverByAgent("alice", message(++delivered)); }
 };
 
 Folder &folder10000()
@@ -99,7 +102,8 @@ void BM_ImapIncrementalCheck10000(benchmark::State &state)
     imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}}, 120000);
     for (auto _ : state) {
         state.PauseTiming();
-        f.deliverOne();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
         state.ResumeTiming();
         const auto run = imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}}, 120000);
         if (run.state != imap::MailboxSession::State::Committed || rows.newAtLastCheck().size() != 1)
@@ -115,7 +119,8 @@ void BM_ImapIncrementalFloor10000(benchmark::State &state)
         return state.SkipWithError("no Dovecot (needs root)");
     for (auto _ : state) {
         state.PauseTiming();
-        f.deliverOne();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
         state.ResumeTiming();
         testsupport::BlockingImapClient client;
         if (!client.connectTo(f.server.imapPort()) || !client.login("alice", "secret"))
@@ -151,7 +156,8 @@ void BM_ImapDeliveryToRow(benchmark::State &state)
         const qsizetype rowsBefore = rows.rows().size();
         QElapsedTimer clock;
         clock.start();
-        f.deliverOne();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
         if (!testsupport::pumpUntil([&] { return signals > before; }, 10000))
             return state.SkipWithError("no signal");
         imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}});
@@ -220,7 +226,8 @@ void BM_ImapDeliveryToListRow(benchmark::State &state)
         const int endsBefore = host.checkEnds;
         QElapsedTimer clock;
         clock.start();
-        f.deliverOne();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
         if (!testsupport::pumpUntil([&] { return table.check(1).mailCount == rowsBefore + 1; }, 10000))
             return state.SkipWithError("no row");
         ms.append(clock.nsecsElapsed() / 1e6);

@@ -177,6 +177,7 @@ void MailboxSession::select()
     m_state = State::Selecting;
     m_uidValidity.reset();
     m_exists = 0;
+    m_uidNext = 0;
     const bool removal = m_task.kind == SessionTask::Kind::Delete || m_task.kind == SessionTask::Kind::Alchemy;
     // Only a removal opens the folder for writing; reading never changes a flag.
     send((removal ? "SELECT " : "EXAMINE ") + quotedMailbox(m_port.account().folder));
@@ -199,6 +200,8 @@ void MailboxSession::untagged(const Response &r)
     case State::Selecting:
         if (r.isStatus("OK") && r.code == "UIDVALIDITY" && !r.codeArgs.isEmpty())
             m_uidValidity = r.codeArgs.first().number();
+        else if (r.isStatus("OK") && r.code == "UIDNEXT" && !r.codeArgs.isEmpty())
+            m_uidNext = r.codeArgs.first().number().value_or(0);
         else if (r.name == "EXISTS" && r.number)
             m_exists = *r.number;
         return;

@@ -126,6 +126,18 @@ int DovecotServer::doveadm(const QStringList &arguments, QByteArray *output) con
     return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
 }
 
+bool DovecotServer::deliverByAgent(const QByteArray &user, const QByteArray &rawMessage) const
+{
+    QProcess proc;
+    proc.start(QStringLiteral("/usr/lib/dovecot/dovecot-lda"),
+               {QStringLiteral("-c"), path(QStringLiteral("dovecot.conf")), QStringLiteral("-d"), QString::fromLatin1(user)});
+    if (!proc.waitForStarted(10000))
+        return false;
+    proc.write(rawMessage);
+    proc.closeWriteChannel();
+    return proc.waitForFinished(10000) && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0;
+}
+
 bool DovecotServer::imapAnswers() const
 {
     if (!m_imap)

@@ -47,6 +47,9 @@ public:
     QStringList messageFiles(const QByteArray &user, const QString &folder = QString()) const;
     // Runs doveadm with this server's configuration; its exit code, -1 when it did not run.
     int doveadm(const QStringList &arguments, QByteArray *output = nullptr) const;
+    // Delivers one message the way a mail server does, through Dovecot's own delivery agent
+    // (the folder's index is kept up to date, unlike a file dropped into the maildir).
+    bool deliverByAgent(const QByteArray &user, const QByteArray &rawMessage) const;
     QString error() const { return m_error; }
     QString logText() const;
 

@@ -14,6 +14,7 @@
 #include "settings/list_files.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 using pop3test::EngineTest;
 using testsupport::BlockingImapClient;
@@ -155,6 +156,49 @@ TEST_F(EngineImapTest, CheckAndIncrementalCheckListTheFolderLikeAPop3Mailbox)
     EXPECT_EQ(host.count(QStringLiteral("startMailArrival")), walks);
     EXPECT_FALSE(table.check(1).hasNewMail);
     EXPECT_FALSE(folderState().contains("\\Seen")) << folderState().constData();
+}
+
+// While nothing left the folder, a check asks only for the UIDs from the last UIDNEXT on; when
+// something went meanwhile, the whole folder is listed again so the gone row goes too.
+TEST_F(EngineImapTest, IncrementalCheckSearchesOnlyNewUidsWhileNothingWent)
+{
+    struct Case {
+        const char *what;
+        QList<QByteArray> otherClient; // commands of another client on INBOX before the check
+        int delivered;
+        QStringList searches;          // the checker's searches
+        QStringList subjects;          // the rows afterwards
+    };
+    const QList<Case> cases = {
+        {"nothing new", {}, 0, {}, {"note 1", "note 2"}},
+        {"one new", {}, 1, {"UID SEARCH UID 3:*"}, {"note 1", "note 2", "note 3"}},
+        {"one new, one gone", {"UID MOVE 1 Trash"}, 2, {"UID SEARCH UID 4:*", "UID SEARCH RETURN (ALL) UNDELETED"},
+         {"note 2", "note 3", "note 4", "note 5"}},
+    };
+    server.deliver("alice", {message(1), message(2)});
+    addImapAccount(1);
+    ASSERT_TRUE(check());
+    EXPECT_EQ(table.check(1).uidNext, 3u);
+    EXPECT_EQ(table.check(1).statCount, 2);
+    int next = 3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.otherClient.isEmpty()) {
+            BlockingImapClient other;
+            ASSERT_TRUE(other.connectTo(server.imapPort()) && other.login("alice", "secret"));
+            ASSERT_TRUE(BlockingImapClient::ok(other.command("SELECT INBOX")));
+            for (const QByteArray &command : c.otherClient)
+                ASSERT_TRUE(BlockingImapClient::ok(other.command(command)));
+            other.command("LOGOUT");
+        }
+        for (int n = 0; n < c.delivered; ++n)
+            server.deliver("alice", {message(next++)});
+        imapSent.clear();
+        ASSERT_TRUE(check());
+        EXPECT_EQ(imapCommands().filter(QStringLiteral("UID SEARCH")).replaceInStrings(QRegularExpression("^p\\d+ "), QString()),
+                  c.searches);
+        EXPECT_EQ(listedSubjects(), c.subjects);
+    }
 }
 
 TEST_F(EngineImapTest, FailedCheckKeepsTheRowsStaleAndIsReported)
