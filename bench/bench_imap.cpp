@@ -5,8 +5,12 @@
 //     (delivered outside the timing). Target: at or under 0.2x the full check.
 //   BM_ImapIncrementalFloor10000: the same commands from a minimal blocking client (LOGIN,
 //     EXAMINE, UID SEARCH ALL, UID FETCH of the new UID, LOGOUT), each waited for: the floor of
-//     the incremental check. Dovecot's own sync of the maildir at EXAMINE after a delivery is
-//     the larger part of both on this machine.
+//     the incremental check, with each step's time as a counter. Opening the 10,000-message
+//     maildir read-only is most of it (0.75 s to 0.93 s here, as much for a second EXAMINE
+//     right after the first): the check itself cannot go below that, so the ratio to the full
+//     check is bounded by the server's open, not by what the checker asks. What the checker
+//     adds above the floor is the measure of its own work (full: about 140 ms, incremental:
+//     about 30 ms here).
 //   BM_ImapDeliveryToRow: a message delivered while the push connection idles, until the check
 //     it asks for has its row; median over 20 deliveries in the counter median_ms. Target: under
 //     1 s.
@@ -57,6 +61,7 @@ struct Folder {
     {
         server.addUser("alice", "secret");
         server.enableImap();
+        server.onlyDovecotWrites();
         if (!server.start())
             return;
         QList<QByteArray> all;
@@ -64,6 +69,14 @@ struct Folder {
             all.append(message(n));
         server.deliver("alice", all);
         delivered = messages;
+        // Opened for writing once, as the user's mail program does: Dovecot then moves the
+        // files out of new/. A folder only ever examined keeps them there, and every open
+        // rescans all of them (2.3 s for 10,000 here, whatever the client asks).
+        testsupport::BlockingImapClient client;
+        if (!client.connectTo(server.imapPort()) || !client.login("alice", "secret")
+            || !testsupport::BlockingImapClient::ok(client.command("SELECT INBOX")))
+            return;
+        client.command("LOGOUT");
         account = imaptest::imapAccount(server.imapPort());
         ok = true;
     }
@@ -122,18 +135,32 @@ void BM_ImapIncrementalFloor10000(benchmark::State &state)
         if (!f.deliverOne())
             return state.SkipWithError("no delivery");
         state.ResumeTiming();
+        // Each step's share, so the server's part shows (counters in ms, summed over iterations).
+        QElapsedTimer step;
+        step.start();
+        const auto lap = [&](const char *name) {
+            state.counters[name] += step.nsecsElapsed() / 1e6;
+            step.restart();
+        };
         testsupport::BlockingImapClient client;
         if (!client.connectTo(f.server.imapPort()) || !client.login("alice", "secret"))
             return state.SkipWithError("no login");
+        lap("login_ms");
         client.command("EXAMINE \"INBOX\"");
+        lap("examine_ms");
         const QByteArray search = client.command("UID SEARCH ALL");
+        lap("search_ms");
         const QByteArray line = search.left(search.indexOf("\r\n"));
         const QByteArray last = line.mid(line.lastIndexOf(' ') + 1);
         const QByteArray fetched = client.command("UID FETCH " + last + " (UID BODY.PEEK[HEADER] BODY.PEEK[TEXT]<0.2048>)");
+        lap("fetch_ms");
         client.command("LOGOUT");
+        lap("logout_ms");
         if (!fetched.contains("BODY[HEADER]"))
             return state.SkipWithError("the floor's fetch failed");
     }
+    for (const char *name : {"login_ms", "examine_ms", "search_ms", "fetch_ms", "logout_ms"})
+        state.counters[name] /= double(state.iterations());
 }
 BENCHMARK(BM_ImapIncrementalFloor10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -264,7 +264,11 @@ bool DovecotServer::start()
             "}\n"
             "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n")
                                  .arg(d).arg(m_port)
-                                 .arg(tls, tlsListener, authSettings(), m_imap ? QStringLiteral(" imap") : QString(),
+                                 .arg(tls, tlsListener,
+                                      authSettings()
+                                          + (m_onlyDovecotWrites ? QStringLiteral("maildir_very_dirty_syncs = yes\n")
+                                                                 : QString()),
+                                      m_imap ? QStringLiteral(" imap") : QString(),
                                       QString::number(m_reuseProcesses ? 0 : 1))
             + imap;
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
