@@ -6,6 +6,9 @@
 // never sends a plain EXPUNGE, which would also remove what other clients flagged.
 //
 //   Opening -> [Listing] -> Selecting -> Searching -> Fetching ... -> LoggingOut -> Committed
+//   (a check of a folder whose last counts are known searches only the UIDs from its old
+//   UIDNEXT on, or nothing when EXISTS and UIDNEXT are as they were; when the counts show that
+//   something went, it searches the whole folder)
 //   Selecting -> Fetching (retrieve)
 //   Searching -> Moving | Copying -> Flagging -> [Expunging] -> LoggingOut   (removal)
 //   any -> Abandoned

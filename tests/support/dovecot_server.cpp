@@ -45,15 +45,22 @@ bool writeFile(const QString &name, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// Dovecot's own user must own what it reads; should that fail, its log and the test say why.
+void giveTo(const QString &name, uid_t uid, gid_t gid)
+{
+    if (::chown(QFile::encodeName(name).constData(), uid, gid) != 0)
+        qWarning("chown %s failed", qPrintable(name));
+}
+
 void chownTree(const QString &root, uid_t uid, gid_t gid)
 {
-    ::chown(QFile::encodeName(root).constData(), uid, gid);
+    giveTo(root, uid, gid);
     QDir dir(root);
     for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (info.isDir() && !info.isSymLink())
             chownTree(info.filePath(), uid, gid);
         else
-            ::chown(QFile::encodeName(info.filePath()).constData(), uid, gid);
+            giveTo(info.filePath(), uid, gid);
     }
 }
 
@@ -166,7 +173,7 @@ void DovecotServer::deliver(const QByteArray &user, const QList<QByteArray> &raw
             + QString::number(m_delivered) + QStringLiteral("P1.pomku");
         writeFile(name, message);
         if (pw)
-            ::chown(QFile::encodeName(name).constData(), pw->pw_uid, pw->pw_gid);
+            giveTo(name, pw->pw_uid, pw->pw_gid);
     }
 }
 
