@@ -247,6 +247,13 @@ void CheckEngine::endOfCheck()
 
 void CheckEngine::sessionEnded(const SessionOutcome &outcome)
 {
+    ++m_endsReporting;
+    applyOutcome(outcome);
+    --m_endsReporting;
+}
+
+void CheckEngine::applyOutcome(const SessionOutcome &outcome)
+{
     const quint64 connection = m_connection;
     m_goneCount += outcome.gone;
     addJunk(outcome.deleted + outcome.settled);

@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace pop3 {
 
@@ -143,6 +144,7 @@ private:
     DeletionLog *runJournal() override { return m_runJournal.get(); }
     DeletionLog *settlingJournal() override { return m_settlingJournal.get(); }
     void sessionEnded(const SessionOutcome &outcome) override;
+    void applyOutcome(const SessionOutcome &outcome);
 
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
@@ -187,8 +189,12 @@ private:
     std::function<std::unique_ptr<DeletionLog>()> m_journalFactory;
     AccountRunFactory m_runFactory;
     // The current account's run when it is not POP3; kept until the next one replaces it, as
-    // its end is reported from inside its own calls.
+    // its end is reported from inside its own calls. A run replaced while some run's end is
+    // still being reported (an error box's own event loop, a timed check inside it) waits in
+    // m_retiredRuns until no report is under way.
     std::unique_ptr<AccountRun> m_otherRun;
+    std::vector<std::unique_ptr<AccountRun>> m_retiredRuns;
+    int m_endsReporting = 0; // sessionEnded calls on the stack
     bool m_busy = false;
     QSet<int> m_onlyAccounts; // the accounts the check under way covers (empty: all)
     QSet<int> m_pushed;       // accounts to check once the run under way has ended

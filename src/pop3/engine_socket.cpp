@@ -52,6 +52,10 @@ void CheckEngine::startOtherRun(SockMode mode)
     m_sockMode = mode;
     m_sockTag = SockTag::SockIdle;
     m_bytesReceived = 0;
+    if (m_otherRun)
+        m_retiredRuns.push_back(std::move(m_otherRun));
+    if (m_endsReporting == 0)
+        m_retiredRuns.clear();
     m_otherRun = m_runFactory ? m_runFactory(mode, *this) : nullptr;
     if (m_otherRun) {
         m_bytesAtMark = 0;

@@ -9,6 +9,8 @@
 #include "imap/engine_run.h"
 #include "pop3/deletion_log.h"
 
+#include <utility>
+
 using testsupport::FakeImapReply;
 using testsupport::FakeImapServer;
 
@@ -163,6 +165,48 @@ TEST_F(EngineImapRunTest, RemovalReachesTheJournalOnlyAsTheServerAnswered)
         EXPECT_EQ(server.messages.size(), c.left);
         EXPECT_EQ(table.check(1).mailCount, c.left) << "the re-check lists what is left";
     }
+}
+
+// The error box of a failed run has its own event loop: a check started there (the check
+// timer, the user) replaces the run whose end is still being reported, which must outlive it.
+class CheckingDialogs : public platform::Dialogs {
+public:
+    platform::MsgResult message(const platform::MessageRequest &request) override
+    {
+        shown.append(request.text);
+        if (whileShown) {
+            const auto once = std::exchange(whileShown, nullptr);
+            once();
+        }
+        return platform::MsgResult::Ok;
+    }
+    QStringList shown;
+    std::function<void()> whileShown;
+};
+
+TEST_F(EngineImapRunTest, CheckStartedInsideTheErrorBoxOfAFailedRunGoesThrough)
+{
+    CheckingDialogs boxes;
+    engine = std::make_unique<pop3::CheckEngine>(table, host, boxes);
+    engine->options = pop3::EngineOptions{};
+    engine->options.accountno = 1;
+    engine->options.Option3value = 0;
+    engine->setAccountRunFactory(imap::EngineRun::factory());
+    int logins = 0;
+    server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+        if (line.startsWith("LOGIN") && ++logins == 1)
+            return FakeImapReply::text(tag + " NO [AUTHENTICATIONFAILED] no\r\n");
+        return std::nullopt;
+    };
+    boxes.whileShown = [&] {
+        engine->checkmail(1);
+        testsupport::pumpUntil([&] { return table.check(1).mailCount == 3; }, 10000);
+    };
+    engine->checkmail(1);
+    ASSERT_TRUE(run([&] { return table.check(1).mailCount == 3 && !engine->busy(); }));
+    EXPECT_EQ(logins, 2);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(table.actionable(1));
 }
 
 } // namespace
