@@ -5,21 +5,35 @@
 //     (delivered outside the timing). Target: at or under 0.2x the full check.
 //   BM_ImapIncrementalFloor10000: the same commands from a minimal blocking client (LOGIN,
 //     EXAMINE, UID SEARCH ALL, UID FETCH of the new UID, LOGOUT), each waited for: the floor of
-//     the incremental check. Dovecot's own sync of the maildir at EXAMINE after a delivery is
-//     the larger part of both on this machine.
+//     the incremental check, with each step's time as a counter. Opening the 10,000-message
+//     maildir read-only is most of it (0.75 s to 0.93 s here, as much for a second EXAMINE
+//     right after the first): the check itself cannot go below that, so the ratio to the full
+//     check is bounded by the server's open, not by what the checker asks. What the checker
+//     adds above the floor is the measure of its own work (full: about 140 ms, incremental:
+//     about 30 ms here).
 //   BM_ImapDeliveryToRow: a message delivered while the push connection idles, until the check
 //     it asks for has its row; median over 20 deliveries in the counter median_ms. Target: under
 //     1 s.
+//   BM_ImapDeliveryToListRow: the same through the checker's own parts: the push connections
+//     (PushWatches) ask the engine for a check of the account, whose IMAP run puts the row into
+//     the MailTable the list shows; median over 20 deliveries in median_ms. Target: under 1 s.
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_imap
 
 #include "blocking_imap_client.h"
 #include "dovecot_server.h"
+#include "imap/engine_run.h"
 #include "imap/idle_watch.h"
+#include "imap/push_watches.h"
 #include "imap/session_runner.h"
+#include "platform/dialogs.h"
+#include "pop3/check_engine.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +61,7 @@ struct Folder {
     {
         server.addUser("alice", "secret");
         server.enableImap();
+        server.onlyDovecotWrites();
         if (!server.start())
             return;
         QList<QByteArray> all;
@@ -54,10 +69,21 @@ struct Folder {
             all.append(message(n));
         server.deliver("alice", all);
         delivered = messages;
+        // Opened for writing once, as the user's mail program does: Dovecot then moves the
+        // files out of new/. A folder only ever examined keeps them there, and every open
+        // rescans all of them (2.3 s for 10,000 here, whatever the client asks).
+        testsupport::BlockingImapClient client;
+        if (!client.connectTo(server.imapPort()) || !client.login("alice", "secret")
+            || !testsupport::BlockingImapClient::ok(client.command("SELECT INBOX")))
+            return;
+        client.command("LOGOUT");
         account = imaptest::imapAccount(server.imapPort());
         ok = true;
     }
-    void deliverOne() { server.deliver("alice", {message(++delivered)}); }
+    // As a mail server delivers: through Dovecot's agent, which keeps the folder's index up
+    // to date. (A file dropped into the maildir makes Dovecot rescan all 10,000 at the next
+    // open, which alone took 1.8 s here, three quarters of the full check.)
+    bool deliverOne() { return server.deliverByAgent("alice", message(++delivered)); }
 };
 
 Folder &folder10000()
@@ -89,7 +115,8 @@ void BM_ImapIncrementalCheck10000(benchmark::State &state)
     imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}}, 120000);
     for (auto _ : state) {
         state.PauseTiming();
-        f.deliverOne();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
         state.ResumeTiming();
         const auto run = imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}}, 120000);
         if (run.state != imap::MailboxSession::State::Committed || rows.newAtLastCheck().size() != 1)
@@ -105,20 +132,35 @@ void BM_ImapIncrementalFloor10000(benchmark::State &state)
         return state.SkipWithError("no Dovecot (needs root)");
     for (auto _ : state) {
         state.PauseTiming();
-        f.deliverOne();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
         state.ResumeTiming();
+        // Each step's share, so the server's part shows (counters in ms, summed over iterations).
+        QElapsedTimer step;
+        step.start();
+        const auto lap = [&](const char *name) {
+            state.counters[name] += step.nsecsElapsed() / 1e6;
+            step.restart();
+        };
         testsupport::BlockingImapClient client;
         if (!client.connectTo(f.server.imapPort()) || !client.login("alice", "secret"))
             return state.SkipWithError("no login");
+        lap("login_ms");
         client.command("EXAMINE \"INBOX\"");
+        lap("examine_ms");
         const QByteArray search = client.command("UID SEARCH ALL");
+        lap("search_ms");
         const QByteArray line = search.left(search.indexOf("\r\n"));
         const QByteArray last = line.mid(line.lastIndexOf(' ') + 1);
         const QByteArray fetched = client.command("UID FETCH " + last + " (UID BODY.PEEK[HEADER] BODY.PEEK[TEXT]<0.2048>)");
+        lap("fetch_ms");
         client.command("LOGOUT");
+        lap("logout_ms");
         if (!fetched.contains("BODY[HEADER]"))
             return state.SkipWithError("the floor's fetch failed");
     }
+    for (const char *name : {"login_ms", "examine_ms", "search_ms", "fetch_ms", "logout_ms"})
+        state.counters[name] /= double(state.iterations());
 }
 BENCHMARK(BM_ImapIncrementalFloor10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -141,7 +183,8 @@ void BM_ImapDeliveryToRow(benchmark::State &state)
         const qsizetype rowsBefore = rows.rows().size();
         QElapsedTimer clock;
         clock.start();
-        f.deliverOne();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
         if (!testsupport::pumpUntil([&] { return signals > before; }, 10000))
             return state.SkipWithError("no signal");
         imaptest::runSession(f.account, rows, {imap::SessionTask::Kind::Check, {}});
@@ -157,11 +200,83 @@ void BM_ImapDeliveryToRow(benchmark::State &state)
 }
 BENCHMARK(BM_ImapDeliveryToRow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
+// The list window and mascot of the engine, reduced to what the measurement needs.
+class QuietHost : public pop3::EngineHost {
+public:
+    QString caption() const override { return m_caption; }
+    void setCaption(const QString &text) override { m_caption = text; }
+    void FillMailList() override {}
+    void ClearMarks() override {}
+    void SetListHeader() override {}
+    void clearMailList() override {}
+    void setRetrBtEnabled(bool) override {}
+    void setDelBtEnabled(bool) override {}
+    void setMailBoxEnabled(bool) override {}
+    void setBusyPointer(bool) override {}
+    void hideMailform() override {}
+    void controlsOn() override {}
+    void freezeMascot() override {}
+    void startMailArrival() override { ++checkEnds; }
+    void returnMascotToBase() override { ++checkEnds; }
+    void mascotAfterTimeup() override {}
+    int checkEnds = 0;
+
+private:
+    QString m_caption;
+};
+
+void BM_ImapDeliveryToListRow(benchmark::State &state)
+{
+    Folder f(10);
+    if (!f.ok)
+        return state.SkipWithError("no Dovecot (needs root)");
+    settings::saveadata(1, f.account);
+    settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
+    pop3::MailTable table;
+    table.create(1);
+    QuietHost host;
+    platform::ScriptedDialogs dialogs;
+    pop3::CheckEngine engine(table, host, dialogs);
+    engine.options.accountno = 1;
+    engine.setAccountRunFactory(imap::EngineRun::factory());
+    engine.checkmail(1);
+    if (!testsupport::pumpUntil([&] { return host.checkEnds > 0; }, 20000) || table.check(1).mailCount != 10)
+        return state.SkipWithError("the first check failed");
+    imap::PushWatches push(table);
+    QObject::connect(&push, &imap::PushWatches::checkAccount, &push, [&](int a) { engine.checkAccounts({a}); });
+    push.sync(1);
+    if (!testsupport::pumpUntil([&] { return push.watchOf(1)->state() == imap::IdleWatch::State::Idling; }, 10000))
+        return state.SkipWithError("no IDLE");
+    QList<double> ms;
+    for (auto _ : state) {
+        const int rowsBefore = table.check(1).mailCount;
+        const int endsBefore = host.checkEnds;
+        QElapsedTimer clock;
+        clock.start();
+        if (!f.deliverOne())
+            return state.SkipWithError("no delivery");
+        if (!testsupport::pumpUntil([&] { return table.check(1).mailCount == rowsBefore + 1; }, 10000))
+            return state.SkipWithError("no row");
+        ms.append(clock.nsecsElapsed() / 1e6);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        // The end of the check (its one-second step) before the next delivery.
+        if (!testsupport::pumpUntil([&] { return host.checkEnds > endsBefore && !engine.busy(); }, 10000))
+            return state.SkipWithError("the check did not end");
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.isEmpty() ? 0 : ms[ms.size() / 2];
+}
+BENCHMARK(BM_ImapDeliveryToListRow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private settings store for the engine's accounts.
+    QTemporaryDir home;
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@ void MailboxRows::rebind(const settings::AccountIdentity &identity, const QStrin
     m_identity = identity;
     m_folder = folder;
     m_uidValidity.reset();
+    m_counts.reset();
     m_rows.clear();
     m_new.clear();
 }
@@ -30,6 +31,9 @@ void MailboxRows::checked(const CheckOutcome &outcome)
     if (outcome.replaced || m_uidValidity != outcome.key.uidValidity)
         m_rows.clear();
     m_uidValidity = outcome.key.uidValidity;
+    m_counts = outcome.counts;
+    if (outcome.counts.uidNext == 0)
+        m_counts.reset();
     for (const Uid uid : outcome.vanished)
         m_rows.remove(uid);
     m_new.clear();
@@ -46,9 +50,10 @@ void MailboxRows::bodyFetched(Uid uid, QByteArray rawMessage)
         pop3::subListSet2(*it, rawMessage, pop3::KeepResponse::Nothing);
 }
 
-void MailboxRows::removing(const QList<Uid> &uids, Disposal)
+bool MailboxRows::removing(const QList<Uid> &uids, Disposal)
 {
     m_pending = uids;
+    return true;
 }
 
 void MailboxRows::removed(const QList<Uid> &uids, Disposal how)

@@ -27,6 +27,15 @@ struct Row {
     pop3::MailEntry entry;
 };
 
+// What the folder held when a check opened it. While UIDNEXT moved by exactly as many
+// messages as EXISTS grew, nothing was expunged since: the next check asks only for the UIDs
+// from the old UIDNEXT on instead of listing the whole folder.
+struct FolderCounts {
+    quint32 exists = 0;
+    Uid uidNext = 0;
+    bool operator==(const FolderCounts &) const = default;
+};
+
 // What a complete check found: the server's UIDs now, the rows of the UIDs not known before,
 // and those known before that are gone.
 struct CheckOutcome {
@@ -34,6 +43,8 @@ struct CheckOutcome {
     bool replaced = false; // the key changed: nothing known before is this mailbox's any more
     QList<Uid> vanished;
     QList<Row> added;
+    // The folder when it was opened (EXISTS, and UIDNEXT or 0 when the server gave none).
+    FolderCounts counts;
 };
 
 // How messages leave the folder.
@@ -51,10 +62,13 @@ public:
     // The key and UIDs held for this account and folder; no key when none is held.
     virtual std::optional<MailboxKey> knownKey() const = 0;
     virtual QList<Uid> knownUids() const = 0;
+    // The folder's counts at the check the known rows come from; none when unknown.
+    virtual std::optional<FolderCounts> knownCounts() const = 0;
     virtual void checked(const CheckOutcome &outcome) = 0;
     virtual void bodyFetched(Uid uid, QByteArray rawMessage) = 0;
-    // Before the command that removes them is sent, and after the server's OK for it.
-    virtual void removing(const QList<Uid> &uids, Disposal how) = 0;
+    // Before the command that removes them is sent (false: they could not be recorded, and
+    // nothing may be removed), and after the server's OK for it.
+    virtual bool removing(const QList<Uid> &uids, Disposal how) = 0;
     virtual void removed(const QList<Uid> &uids, Disposal how) = 0;
 };
 
@@ -69,9 +83,10 @@ public:
 
     std::optional<MailboxKey> knownKey() const override;
     QList<Uid> knownUids() const override { return m_rows.keys(); }
+    std::optional<FolderCounts> knownCounts() const override { return m_counts; }
     void checked(const CheckOutcome &outcome) override;
     void bodyFetched(Uid uid, QByteArray rawMessage) override;
-    void removing(const QList<Uid> &uids, Disposal how) override;
+    bool removing(const QList<Uid> &uids, Disposal how) override;
     void removed(const QList<Uid> &uids, Disposal how) override;
 
     const QMap<Uid, pop3::MailEntry> &rows() const { return m_rows; }
@@ -88,6 +103,7 @@ private:
     settings::AccountIdentity m_identity;
     QString m_folder;
     std::optional<quint32> m_uidValidity;
+    std::optional<FolderCounts> m_counts;
     QMap<Uid, pop3::MailEntry> m_rows;
     QList<Uid> m_new;
     QList<Uid> m_pending;

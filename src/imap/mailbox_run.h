@@ -30,6 +30,8 @@ public:
     // What the user reads when the run failed ("" when it did not).
     QString failureText() const { return imap::failureText(m_session.failure(), m_session.serverText()); }
     bool flaggedOnly() const { return m_session.flaggedOnly(); }
+    bool notRecorded() const { return m_session.notRecorded(); }
+    qint64 bytesReceived() const { return m_link.bytesReceived(); }
     // The silence bound ("Timeupval" minutes in the program).
     platform::Timer &silenceTimer() { return m_link.silenceTimer(); }
 

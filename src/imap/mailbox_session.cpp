@@ -178,6 +178,7 @@ void MailboxSession::select()
     m_state = State::Selecting;
     m_uidValidity.reset();
     m_exists = 0;
+    m_uidNext = 0;
     const bool removal = m_task.kind == SessionTask::Kind::Delete || m_task.kind == SessionTask::Kind::Alchemy;
     // Only a removal opens the folder for writing; reading never changes a flag.
     send((removal ? "SELECT " : "EXAMINE ") + quotedMailbox(m_port.account().folder));
@@ -200,6 +201,8 @@ void MailboxSession::untagged(const Response &r)
     case State::Selecting:
         if (r.isStatus("OK") && r.code == "UIDVALIDITY" && !r.codeArgs.isEmpty())
             m_uidValidity = r.codeArgs.first().number();
+        else if (r.isStatus("OK") && r.code == "UIDNEXT" && !r.codeArgs.isEmpty())
+            m_uidNext = r.codeArgs.first().number().value_or(0);
         else if (r.name == "EXISTS" && r.number)
             m_exists = *r.number;
         return;
@@ -379,13 +382,47 @@ void MailboxSession::selected()
     }
     m_state = State::Searching;
     m_found.clear();
-    send(m_opening.capabilities().has("ESEARCH") ? QByteArray("UID SEARCH RETURN (ALL) ALL")
-                                                 : QByteArray("UID SEARCH ALL"));
+    if (m_task.kind == SessionTask::Kind::Check && !m_replaced) {
+        const std::optional<FolderCounts> before = m_port.rows().knownCounts();
+        // UIDs only grow, and the messages of the last check can only have gone: when EXISTS
+        // grew by the count of UIDs from the old UIDNEXT on, none of them went. (A flag
+        // \Deleted set meanwhile by another client shows at the next full listing.)
+        if (before && before->uidNext != 0 && m_uidNext != 0) {
+            if (*before == FolderCounts{m_exists, m_uidNext}) {
+                m_found = m_known;
+                return searched();
+            }
+            if (m_uidNext > before->uidNext && m_exists > before->exists) {
+                m_tailFrom = before;
+                return send("UID SEARCH UID " + QByteArray::number(before->uidNext) + ":*");
+            }
+        }
+    }
+    searchAll();
+}
+
+void MailboxSession::searchAll()
+{
+    m_tailFrom.reset();
+    m_found.clear();
+    // A message flagged \Deleted is on its way out (by this checker or another client): it is
+    // neither listed nor removed again.
+    send(m_opening.capabilities().has("ESEARCH") ? QByteArray("UID SEARCH RETURN (ALL) UNDELETED")
+                                                 : QByteArray("UID SEARCH UNDELETED"));
 }
 
 void MailboxSession::searched()
 {
     m_found = sortedUnique(m_found);
+    if (m_tailFrom) {
+        // "n:*" names the last message even below n: only UIDs from n on are new.
+        const Uid from = m_tailFrom->uidNext;
+        m_found.removeIf([from](Uid uid) { return uid < from; });
+        if (m_exists != m_tailFrom->exists + quint32(m_found.size()))
+            return searchAll(); // something went meanwhile: the whole folder is listed
+        m_tailFrom.reset();
+        m_found = sortedUnique(m_known + m_found);
+    }
     if (m_task.kind == SessionTask::Kind::Check) {
         const QList<Uid> fresh = without(m_found, m_known);
         m_batches = chunked(fresh, kHeadersPerFetch);
@@ -402,8 +439,12 @@ void MailboxSession::searched()
     if (!caps.has("UIDPLUS") && (m_target.isEmpty() || !caps.has("MOVE")))
         m_disposal = Disposal::FlaggedOnly;
     m_batches = chunked(m_removing, kUidsPerCommand);
-    if (!m_removing.isEmpty())
-        m_port.rows().removing(m_removing, m_disposal);
+    if (!m_removing.isEmpty() && !m_port.rows().removing(m_removing, m_disposal)) {
+        // Not recorded, not removed.
+        m_notRecorded = true;
+        m_batches.clear();
+        m_removing.clear();
+    }
     startRemoval();
 }
 
@@ -475,6 +516,7 @@ void MailboxSession::commitCheck()
     outcome.key = m_port.account().keyWith(*m_uidValidity);
     outcome.replaced = m_replaced;
     outcome.vanished = without(m_known, m_found);
+    outcome.counts = FolderCounts{m_exists, m_uidNext};
     outcome.added = std::move(m_added);
     m_added.clear();
     m_port.rows().checked(outcome);

@@ -6,6 +6,9 @@
 // never sends a plain EXPUNGE, which would also remove what other clients flagged.
 //
 //   Opening -> [Listing] -> Selecting -> Searching -> Fetching ... -> LoggingOut -> Committed
+//   (a check of a folder whose last counts are known searches only the UIDs from its old
+//   UIDNEXT on, or nothing when EXISTS and UIDNEXT are as they were; when the counts show that
+//   something went, it searches the whole folder)
 //   Selecting -> Fetching (retrieve)
 //   Searching -> Moving | Copying -> Flagging -> [Expunging] -> LoggingOut   (removal)
 //   any -> Abandoned
@@ -69,6 +72,8 @@ public:
     QString serverText() const { return m_serverText; }
     // A removal without UID EXPUNGE could only flag its messages \Deleted.
     bool flaggedOnly() const { return m_disposal == Disposal::FlaggedOnly && m_removalConfirmed; }
+    // A removal whose messages could not be recorded first, so none was removed.
+    bool notRecorded() const { return m_notRecorded; }
     void onFinished(std::function<void()> handler) { m_finished = std::move(handler); }
 
 private:
@@ -93,6 +98,7 @@ private:
     void select();
     void selected();
     void searched();
+    void searchAll();
     void fetchNextBatch();
     void startRemoval();
     void flag();
@@ -118,6 +124,9 @@ private:
 
     std::optional<quint32> m_uidValidity;
     quint32 m_exists = 0;
+    Uid m_uidNext = 0;
+    // The check asks only for UIDs from the last check's UIDNEXT on (nothing expunged since).
+    std::optional<FolderCounts> m_tailFrom;
     QByteArray m_target;     // the special-use folder's name as the server wrote it
     bool m_tooMany = false;
     QList<Uid> m_found;      // what the search listed
@@ -130,6 +139,7 @@ private:
     QList<Uid> m_removing;
     Disposal m_disposal = Disposal::Expunged;
     bool m_removalConfirmed = false;
+    bool m_notRecorded = false;
 };
 
 } // namespace imap

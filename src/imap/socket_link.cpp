@@ -89,6 +89,8 @@ void SocketLink::receiveOnce()
     char buffer[kReceiveChunk];
     int code = 0;
     const qint64 n = m_socket->receive(buffer, kReceiveChunk, &code);
+    if (n > 0)
+        m_bytesReceived += n;
     if (n < 0 && code == kWouldBlock)
         return;
     if (n <= 0) {

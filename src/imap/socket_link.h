@@ -41,6 +41,7 @@ public:
     // The bound on silence: no byte for this long ends the conversation.
     platform::Timer &silenceTimer() { return m_silence; }
     const ResponseReader &reader() const { return m_reader; }
+    qint64 bytesReceived() const { return m_bytesReceived; }
 
 Q_SIGNALS:
     // The connection is closed (by either side); emitted once, outside the conversation's calls.
@@ -61,6 +62,7 @@ private:
     QByteArray m_outbox;
     platform::Timer m_silence{kDefaultSilenceMs};
     int m_socketCode = 0;
+    qint64 m_bytesReceived = 0;
     bool m_securing = false;
     bool m_endReported = false;
 };

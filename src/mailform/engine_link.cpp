@@ -1,6 +1,7 @@
 #include "mailform/engine_link.h"
 
 #include "filter/junk_log.h"
+#include "imap/engine_run.h"
 #include "mailform/mailform.h"
 #include "mailform/mascot_port.h"
 #include "platform/system_wake.h"
@@ -14,6 +15,13 @@ EngineLink::EngineLink(MailForm &form, platform::Dialogs &dialogs, std::unique_p
     // Every check settles, by what the server still lists, the deletions a lost run left
     // pending in the junk log's journal.
     m_engine->setJournalFactory([] { return filter::JunkLogFile::forAlchemyRun(); });
+    m_engine->setAccountRunFactory(imap::EngineRun::factory());
+    // New mail a server pushes is checked at once, or right after the run under way.
+    m_push = std::make_unique<imap::PushWatches>(m_table);
+    QObject::connect(m_push.get(), &imap::PushWatches::checkAccount, m_push.get(),
+                     [this](int account) { m_engine->checkAccounts({account}); });
+    pushOnline = [this](bool online) { m_push->setOnline(online); };
+    reopenPush = [this] { m_push->reopenPush(); };
 }
 
 EngineLink::~EngineLink() = default;
@@ -202,6 +210,7 @@ void EngineLink::applyOptions(const settings::CheckerOptions &options)
     o.Checktimerval = options.checkTimerVal;
     o.Closetimerval = options.closeTimerVal;
     o.Timeupval = options.timeupVal;
+    m_push->sync(options.accountCount);
 }
 
 void EngineLink::startCloseTimer()

@@ -3,6 +3,7 @@
 // the windows, the windows' engine calls go to the engine. Owns the message table and the
 // engine for the life of the program.
 
+#include "imap/push_watches.h"
 #include "mailform/check_cycle.h"
 #include "pop3/check_engine.h"
 #include "pop3/engine_host.h"
@@ -29,6 +30,9 @@ public:
 
     void setMascot(Mascot &mascot) { m_mascot = &mascot; }
     pop3::CheckEngine &engine() { return *m_engine; }
+    // The IMAP accounts' push connections (setOnline, reopenPush for the machine's wake and
+    // network state); they follow the accounts at each applyOptions.
+    imap::PushWatches &push() { return *m_push; }
 
     // Follows the machine: a resume or the network's return wakes the checker (wake), and
     // the network's loss makes checks wait (setOffline).
@@ -37,9 +41,9 @@ public:
     // connections opened anew. Nothing before the start sequence has shown the mascot.
     void wake();
     void setOffline(bool offline);
-    // The push watches' part in this, connected where push is wired (before followSystem, so
-    // the network's first state reaches them too): told when the network goes (false) and
-    // comes back (true), and asked to open their connections anew after a wake.
+    // The push watches' part in this (set to them at construction; a test may watch instead):
+    // told when the network goes (false) and comes back (true), and asked to open their
+    // connections anew after a wake.
     std::function<void(bool online)> pushOnline;
     std::function<void()> reopenPush;
 
@@ -86,6 +90,7 @@ private:
     Mascot *m_mascot = nullptr;
     pop3::MailTable m_table;
     std::unique_ptr<pop3::CheckEngine> m_engine;
+    std::unique_ptr<imap::PushWatches> m_push;
 };
 
 } // namespace mailform

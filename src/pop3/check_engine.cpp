@@ -11,6 +11,7 @@
 #include "settings/settings_store.h"
 
 #include <limits>
+#include <utility>
 
 namespace pop3 {
 namespace {
@@ -104,6 +105,38 @@ void CheckEngine::addJunk(int count)
 
 void CheckEngine::checkmail(qint16 mode)
 {
+    startCycle(mode, {});
+}
+
+void CheckEngine::checkAccounts(const QSet<int> &accounts)
+{
+    if (accounts.isEmpty())
+        return;
+    if (m_runUnderway) {
+        m_pushed.unite(accounts);
+        return;
+    }
+    startCycle(1, accounts);
+}
+
+void CheckEngine::runPushedChecks()
+{
+    if (m_pushed.isEmpty())
+        return;
+    // From the event loop: the run that just ended is still on the stack.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_runUnderway)
+            return;
+        const QSet<int> accounts = std::exchange(m_pushed, {});
+        checkAccounts(accounts);
+    }, Qt::QueuedConnection);
+}
+
+void CheckEngine::startCycle(qint16 mode, const QSet<int> &only)
+{
+    m_onlyAccounts = only;
+    if (only.isEmpty())
+        m_pushed.clear(); // a check of every account covers what was pushed meanwhile
     if (mode != 0) {
         // Without a network the check waits for it quietly; the list stays as it is.
         if (m_offline) {
@@ -175,6 +208,12 @@ void CheckEngine::checkNext()
             return;
         }
         ++m_curAcct;
+        if (!m_onlyAccounts.isEmpty() && !m_onlyAccounts.contains(m_curAcct)) {
+            // Not checked this time: its rows as the last check left them still count.
+            if (m_table.hasAccount(m_curAcct) && !m_table.check(m_curAcct).stale)
+                m_newMailCount = addCapped(m_newMailCount, m_table.check(m_curAcct).mailCount);
+            continue;
+        }
         m_account = settings::loadadata(m_curAcct);
         if (m_offline && m_account.Check != 0) {
             // Not even "checking" is said of an account that is not reached.
@@ -187,7 +226,7 @@ void CheckEngine::checkNext()
             continue;
         bindAccount(m_curAcct);
         restartTimeup();
-        logon(static_cast<qint16>(SockMode::Check));
+        startSession(SockMode::Check);
         return;
     }
 }
@@ -221,6 +260,13 @@ void CheckEngine::endOfCheck()
 }
 
 void CheckEngine::sessionEnded(const SessionOutcome &outcome)
+{
+    ++m_endsReporting;
+    applyOutcome(outcome);
+    --m_endsReporting;
+}
+
+void CheckEngine::applyOutcome(const SessionOutcome &outcome)
 {
     const quint64 connection = m_connection;
     m_goneCount += outcome.gone;
@@ -264,7 +310,12 @@ void CheckEngine::restartTimeup()
     timeuptimer.stop();
     timeuptimer.start();
     m_starvedMinutes = 0;
-    m_bytesAtMark = m_bytesReceived;
+    m_bytesAtMark = bytesSoFar();
+}
+
+qint64 CheckEngine::bytesSoFar() const
+{
+    return m_otherRun && m_otherRun->running() ? m_otherRun->bytesReceived() : m_bytesReceived;
 }
 
 QString CheckEngine::goneNote() const
@@ -292,8 +343,9 @@ void CheckEngine::timeuptimerTick()
 {
     // A minute that brought at least the floor is progress, however slow the link; silence
     // and a trickle below it count towards "Timeupval".
-    const qint64 progress = m_bytesReceived - m_bytesAtMark;
-    m_bytesAtMark = m_bytesReceived;
+    const qint64 received = bytesSoFar();
+    const qint64 progress = received - m_bytesAtMark;
+    m_bytesAtMark = received;
     if (progress >= kProgressFloor) {
         m_starvedMinutes = 0;
         return;
@@ -309,6 +361,8 @@ void CheckEngine::timeuptimerTick()
         timeUp.failure = CheckFailure::NoConnection;
         timeUp.text = QString();
         m_session.handle(timeUp); // its end starts the driver timer
+    } else if (m_otherRun && m_otherRun->running()) {
+        m_otherRun->cutShort(); // the same
     } else {
         driverTimerOf(mode).start();
     }

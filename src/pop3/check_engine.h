@@ -1,20 +1,26 @@
 #pragma once
-// The checker's POP3 engine: the check cycle over all accounts, the retrieve and delete runs,
+// The checker's engine: the check cycle over all accounts, the retrieve and delete runs,
 // one non-blocking connection at a time and the timers that pace them. Everything runs on the
 // UI thread, driven by socket notifications and timer ticks.
 //
-// The flow from a socket notification to a list row:
+// A POP3 account's session runs on the engine's own socket; the flow from a socket
+// notification to a list row:
 //   PopSocket::notified -> onSockNotify (by the box's Tag) -> receiveStep (one receive)
 //   -> ReplyReader frames whole replies -> deliverReplies matches each to its command
 //   -> MailboxSession::handle, the one transition function of the connection's session
 //   (mailbox_session.h) -> the session's job (check_job.h, retrieve_job.h, delete_job.h)
 //   builds rows -> after QUIT "+OK" and the server's close the job commits them to the
 //   MailTable -> the table tells its observer (the list model) which account's rows changed.
+// An IMAP account's session is an AccountRun (account_run.h) the run factory makes in place
+// of logon: it has its own connection, works on the same port (the table, the journals, the
+// account as loaded) and ends through the same sessionEnded, so the drivers, captions, counters,
+// failure notices and the list's end of a check are one path for both protocols.
 // The engine is the session's port (session_port.h): it sends, closes, holds the account as
 // loaded at connect, and hears how the session ended (sessionEnded).
 
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "pop3/account_run.h"
 #include "pop3/deletion_log.h"
 #include "pop3/engine_host.h"
 #include "pop3/mail_table.h"
@@ -27,10 +33,12 @@
 
 #include <QObject>
 #include <QQueue>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace pop3 {
 
@@ -61,6 +69,8 @@ public:
     EngineOptions options;
     // Makes the journal a check settles earlier runs' pending deletions with (null: none).
     void setJournalFactory(std::function<std::unique_ptr<DeletionLog>()> factory) { m_journalFactory = std::move(factory); }
+    // Makes the sessions of accounts that are not POP3 (null: such accounts fail their check).
+    void setAccountRunFactory(AccountRunFactory factory) { m_runFactory = std::move(factory); }
 
     // Check cycle.
     void checkmail(qint16 mode); // 1: by the user or by time; 0: the re-check after a deletion
@@ -68,6 +78,9 @@ public:
     void clearNewFlags();
     bool anyNewMail() const;
     void checkNext();
+    // A check of these accounts only (numbers from 1), as a timed check is: at once, or once
+    // the check or run under way has ended. New mail pushed by a server comes this way.
+    void checkAccounts(const QSet<int> &accounts);
 
     // Retrieve and delete runs.
     void startRetrieve(); // the click of RetrBt
@@ -148,6 +161,7 @@ private:
     DeletionLog *runJournal() override { return m_runJournal.get(); }
     DeletionLog *settlingJournal() override { return m_settlingJournal.get(); }
     void sessionEnded(const SessionOutcome &outcome) override;
+    void applyOutcome(const SessionOutcome &outcome);
 
     void onSockNotify(SockEvent event, int code);
     void receiveStep();
@@ -160,6 +174,12 @@ private:
     void addJunk(int count);
     // Binds the rows of account `a` to the server m_account (as just loaded) names.
     void bindAccount(int a);
+    // The session of `mode` for m_account: the POP3 logon, or the run of its protocol.
+    void startSession(SockMode mode);
+    void startOtherRun(SockMode mode);
+    void startCycle(qint16 mode, const QSet<int> &only);
+    void runPushedChecks();
+    qint64 bytesSoFar() const;
     std::unique_ptr<SessionJob> jobOf(SockMode mode) const;
     platform::Timer &driverTimerOf(SockMode mode);
     void checktimerTick();
@@ -190,6 +210,16 @@ private:
     std::unique_ptr<DeletionLog> m_runJournal;
     std::unique_ptr<DeletionLog> m_settlingJournal;
     std::function<std::unique_ptr<DeletionLog>()> m_journalFactory;
+    AccountRunFactory m_runFactory;
+    // The current account's run when it is not POP3; kept until the next one replaces it, as
+    // its end is reported from inside its own calls. A run replaced while some run's end is
+    // still being reported (an error box's own event loop, a timed check inside it) waits in
+    // m_retiredRuns until no report is under way.
+    std::unique_ptr<AccountRun> m_otherRun;
+    std::vector<std::unique_ptr<AccountRun>> m_retiredRuns;
+    int m_endsReporting = 0; // sessionEnded calls on the stack
+    QSet<int> m_onlyAccounts; // the accounts the check under way covers (empty: all)
+    QSet<int> m_pushed;       // accounts to check once the run under way has ended
 
     // The check cycle.
     int m_curAcct = 0;

@@ -46,7 +46,7 @@ void CheckEngine::retrNext()
         m_host.setDelBtEnabled(false);
         m_host.setMailBoxEnabled(false);
         restartTimeup();
-        logon(static_cast<qint16>(SockMode::Retrieve));
+        startSession(SockMode::Retrieve);
         return;
     }
 }
@@ -82,7 +82,7 @@ void CheckEngine::deleNext()
         m_host.setRetrBtEnabled(false);
         m_host.setMailBoxEnabled(false);
         restartTimeup();
-        logon(static_cast<qint16>(SockMode::Delete));
+        startSession(SockMode::Delete);
         return;
     }
 }

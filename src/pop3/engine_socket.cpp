@@ -18,6 +18,7 @@ const QString kZeroText = QStringLiteral("(0)");
 const QString kPeerClosed = QStringLiteral("サーバが途中で接続を切ったぜ");
 const QString kOutOfStep = QStringLiteral("サーバの返事がおかしいので話をやめたぜ");
 const QString kTooLarge = QStringLiteral("サーバの返事が大きすぎるので話をやめたぜ");
+const QString kNoProtocol = QStringLiteral("このｱｶｳﾝﾄの受信方式には対応してないぜ");
 
 } // namespace
 
@@ -36,6 +37,42 @@ void CheckEngine::tellUser(const QString &text)
     request.icon = platform::MsgIcon::Critical;
     request.buttons = platform::MsgButtons::Ok;
     m_dialogs.message(request);
+}
+
+void CheckEngine::startSession(SockMode mode)
+{
+    if (m_account.Proto == settings::kProtoPop3)
+        return logon(static_cast<qint16>(mode));
+    startOtherRun(mode);
+}
+
+void CheckEngine::startOtherRun(SockMode mode)
+{
+    closeConnection();
+    ++m_connection;
+    m_sockMode = mode;
+    m_sockTag = SockTag::SockIdle;
+    m_bytesReceived = 0;
+    if (m_otherRun)
+        m_retiredRuns.push_back(std::move(m_otherRun));
+    if (m_endsReporting == 0)
+        m_retiredRuns.clear();
+    m_otherRun = m_runFactory ? m_runFactory(mode, *this) : nullptr;
+    if (m_otherRun) {
+        m_bytesAtMark = 0;
+        m_otherRun->start();
+        return;
+    }
+    // No run serves this protocol: the account fails like one whose server refused us, and
+    // its rows, if any, are not acted on.
+    if (mode == SockMode::Check && m_table.hasAccount(m_curAcct)) {
+        m_table.check(m_curAcct).stale = true;
+        m_table.rowsChanged(m_curAcct);
+    }
+    SessionOutcome outcome;
+    outcome.failure = CheckFailure::ServerRefused;
+    outcome.error = kNoProtocol;
+    sessionEnded(outcome);
 }
 
 void CheckEngine::logon(qint16 mode)
@@ -173,6 +210,12 @@ void CheckEngine::close()
 
 void CheckEngine::subDisConn()
 {
+    if (m_otherRun && m_otherRun->running()) {
+        m_quietEnd = true;
+        m_otherRun->cutShort();
+        m_quietEnd = false;
+        return;
+    }
     if (!m_session.running())
         return;
     m_quietEnd = true;
@@ -201,6 +244,12 @@ void CheckEngine::closeConnection()
         m_quietEnd = quiet;
     }
     m_secrets.cancel();
+    if (m_otherRun && m_otherRun->running()) {
+        const bool quiet = m_quietEnd;
+        m_quietEnd = true;
+        m_otherRun->cutShort();
+        m_quietEnd = quiet;
+    }
     m_socket->close();
     m_sent.clear();
     m_outbox.clear();

@@ -33,6 +33,8 @@ void CheckEngine::setOffline(bool offline)
 void CheckEngine::runEnded(bool arrivalStarted)
 {
     m_runUnderway = false;
+    m_onlyAccounts.clear();
+    runPushedChecks();
     // The mascot may have just begun telling this check's new mail: the check that follows
     // keeps that arrival instead of taking it back halfway.
     if (m_checkWaiting)

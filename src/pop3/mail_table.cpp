@@ -69,6 +69,9 @@ void MailTable::dropRows(int a)
     data.seenCount = 0;
     data.stale = false;
     data.noTop = false;
+    data.folder.clear();
+    data.uidValidity = 0;
+    data.uidNext = 0;
     rowsChanged(a);
 }
 

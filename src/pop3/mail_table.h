@@ -64,6 +64,11 @@ struct AccountCheckData {
     bool noTop = false;
     settings::AccountIdentity identity; // the mailbox the rows belong to
     AccountLook look;                   // the account as loaded when the rows were bound
+    // An IMAP account: the folder and its UIDVALIDITY the rows were listed from (0: none), and
+    // the folder's UIDNEXT at that check (0: unknown; statCount holds its EXISTS).
+    QString folder;
+    quint32 uidValidity = 0;
+    quint32 uidNext = 0;
 };
 
 // Told of every change of the rows.

@@ -323,7 +323,7 @@ TEST_F(ImapSessionTest, RemovalFollowsTheServersCapabilities)
         const auto run = runSession(account, rows, {SessionTask::Kind::Delete, {30, 10, 55}});
         ASSERT_EQ(run.state, MailboxSession::State::Committed) << run.text.toStdString();
         EXPECT_EQ(run.flaggedOnly, c.flaggedOnly);
-        const qsizetype search = server.commands.indexOf("UID SEARCH ALL");
+        const qsizetype search = server.commands.indexOf("UID SEARCH UNDELETED");
         ASSERT_GE(search, 0);
         EXPECT_EQ(server.commands.mid(search + 1, c.commands.size()), c.commands);
         EXPECT_EQ(server.commands.last(), "LOGOUT");

@@ -135,6 +135,18 @@ int DovecotServer::doveadm(const QStringList &arguments, QByteArray *output) con
     return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
 }
 
+bool DovecotServer::deliverByAgent(const QByteArray &user, const QByteArray &rawMessage) const
+{
+    QProcess proc;
+    proc.start(QStringLiteral("/usr/lib/dovecot/dovecot-lda"),
+               {QStringLiteral("-c"), path(QStringLiteral("dovecot.conf")), QStringLiteral("-d"), QString::fromLatin1(user)});
+    if (!proc.waitForStarted(10000))
+        return false;
+    proc.write(rawMessage);
+    proc.closeWriteChannel();
+    return proc.waitForFinished(10000) && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0;
+}
+
 bool DovecotServer::imapAnswers() const
 {
     if (!m_imap)
@@ -261,7 +273,11 @@ bool DovecotServer::start()
             "}\n"
             "service anvil {\n  unix_listener anvil-auth-penalty {\n    mode = 0\n  }\n}\n")
                                  .arg(d).arg(m_port)
-                                 .arg(tls, tlsListener, authSettings(), m_imap ? QStringLiteral(" imap") : QString(),
+                                 .arg(tls, tlsListener,
+                                      authSettings()
+                                          + (m_onlyDovecotWrites ? QStringLiteral("maildir_very_dirty_syncs = yes\n")
+                                                                 : QString()),
+                                      m_imap ? QStringLiteral(" imap") : QString(),
                                       QString::number(m_reuseProcesses ? 0 : 1))
             + imap;
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());

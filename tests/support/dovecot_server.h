@@ -35,6 +35,9 @@ public:
     // Before start(): a new login and POP3 process for each session, as a server set up for
     // users runs (else processes are kept and reused, which is quicker for tests).
     void newProcessPerSession() { m_reuseProcesses = false; }
+    // Dovecot is told it alone writes the maildirs (as on a server where only it delivers):
+    // opening a folder then does not look through every file of cur/ again.
+    void onlyDovecotWrites() { m_onlyDovecotWrites = true; }
     // Starts the server and waits until it greets; false with error() set when it does not.
     bool start();
     void stop();
@@ -47,6 +50,9 @@ public:
     QStringList messageFiles(const QByteArray &user, const QString &folder = QString()) const;
     // Runs doveadm with this server's configuration; its exit code, -1 when it did not run.
     int doveadm(const QStringList &arguments, QByteArray *output = nullptr) const;
+    // Delivers one message the way a mail server does, through Dovecot's own delivery agent
+    // (the folder's index is kept up to date, unlike a file dropped into the maildir).
+    bool deliverByAgent(const QByteArray &user, const QByteArray &rawMessage) const;
     QString error() const { return m_error; }
     QString logText() const;
 
@@ -71,6 +77,7 @@ private:
     QByteArray m_authMechanisms;
     QString m_introspectionUrl;
     bool m_reuseProcesses = true;
+    bool m_onlyDovecotWrites = false;
     QString m_error;
     QList<QByteArray> m_users;
     qint64 m_pid = 0;

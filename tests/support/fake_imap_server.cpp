@@ -192,8 +192,10 @@ FakeImapReply FakeImapServer::defaultReply(const QByteArray &tag, const QByteArr
         const QByteArray sub = words[1].toUpper();
         if (sub == "SEARCH") {
             QByteArray out = "* SEARCH";
+            const bool undeleted = line.toUpper().contains("UNDELETED");
             for (const quint32 uid : messages.keys())
-                out += ' ' + QByteArray::number(uid);
+                if (!undeleted || !flaggedDeleted.contains(uid))
+                    out += ' ' + QByteArray::number(uid);
             return FakeImapReply::text(out + "\r\n" + ok);
         }
         const QList<quint32> uids = uidsOf(words[2], messages);
