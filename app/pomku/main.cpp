@@ -30,6 +30,9 @@ int main(int argc, char **argv)
     if (const int status = platform::settleBeforeApplication(QStringLiteral("pomku"), argc, argv); status >= 0)
         return status;
     QApplication app(argc, argv);
+    // Caught from here on: a signal that comes while the windows are still being made waits in
+    // the notifier's pipe until the handler below is connected and the event loop reads it.
+    platform::TerminationSignals terminations;
     QApplication::setApplicationName(QStringLiteral("pomku"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(platform::japaneseUiFont());
@@ -89,7 +92,6 @@ int main(int argc, char **argv)
     // main loop runs (start-up, first-run questions, the editor's wait), quitting the loop
     // would only close the box in hand and the start would go on: end at once instead.
     bool mainLoopRunning = false;
-    platform::TerminationSignals terminations;
     QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &form,
                      [&form, &app, &mainLoopRunning] {
                          if (!form.isUnloaded())

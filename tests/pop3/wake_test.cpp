@@ -119,7 +119,7 @@ TEST_F(WakeTest, AWakeDuringARetrieveRunLetsItFinishThenChecks)
     EXPECT_EQ(logons, QStringList({"first", "first", "second"}));
     const qsizetype retr = first.commands.indexOf("RETR 2");
     ASSERT_GE(retr, 0);
-    EXPECT_EQ(first.commands.mid(retr), QList<QByteArray>({"RETR 2", "QUIT", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
+    EXPECT_EQ(first.commands.mid(retr), QList<QByteArray>({"RETR 2", "QUIT", "CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "QUIT"}));
     // The mail the first check told of is old news by now: no second arrival.
     EXPECT_EQ(host.count(QStringLiteral("startMailArrival")), 1);
     EXPECT_EQ(host.calls.last(), QStringLiteral("returnMascotToBase"));

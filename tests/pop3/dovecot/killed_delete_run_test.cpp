@@ -203,7 +203,7 @@ TEST_P(KilledDeleteRunTest, RestartSettlesTheLogByWhatTheServerDid)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
-const QStringList kListing = {"USER alice", "PASS secret", "CAPA", "STAT", "UIDL"};
+const QStringList kListing = {"CAPA", "USER alice", "PASS secret", "CAPA", "STAT", "UIDL"};
 const QStringList kDeles = {"DELE 2", "DELE 4"};
 
 INSTANTIATE_TEST_SUITE_P(
