@@ -16,7 +16,7 @@ using testsupport::FakeImapServer;
 
 namespace {
 
-QByteArray message(int n)
+QByteArray runMessage(int n)
 {
     return "From: s" + QByteArray::number(n) + "@example.jp\r\nSubject: fake " + QByteArray::number(n)
            + "\r\n\r\ntext " + QByteArray::number(n) + "\r\n";
@@ -56,7 +56,7 @@ protected:
         EngineTest::SetUp();
         engine->setAccountRunFactory(imap::EngineRun::factory());
         for (int n = 1; n <= 3; ++n)
-            server.messages.insert(quint32(n), message(n));
+            server.messages.insert(quint32(n), runMessage(n));
         addAccount(1, server.port());
         settings::Account a = settings::loadadata(1);
         a.Proto = settings::kProtoImap;
@@ -95,7 +95,7 @@ TEST_F(EngineImapRunTest, SilentOrCutServerFailsTheCheckAndTheRowsStayStale)
         ASSERT_TRUE(check());
         ASSERT_TRUE(host.failures.isEmpty());
         ASSERT_EQ(table.check(1).mailCount, 3);
-        server.messages.insert(4, message(4));
+        server.messages.insert(4, runMessage(4));
         server.script = [&c](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
             if (line.startsWith(c.at))
                 return c.reply(tag);
@@ -143,7 +143,7 @@ TEST_F(EngineImapRunTest, RemovalReachesTheJournalOnlyAsTheServerAnswered)
         server.messages.clear();
         server.movedToJunk.clear();
         for (int n = 1; n <= 3; ++n)
-            server.messages.insert(quint32(n), message(n));
+            server.messages.insert(quint32(n), runMessage(n));
         engine->setJunkCounter(0);
         ASSERT_TRUE(check());
         QStringList calls;

@@ -21,7 +21,7 @@ using testsupport::BlockingImapClient;
 
 namespace {
 
-QByteArray message(int n)
+QByteArray engineMessage(int n)
 {
     return "From: sender" + QByteArray::number(n) + "@example.jp\r\n"
            "Subject: note " + QByteArray::number(n) + "\r\n"
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(EngineImapTest, CheckAndIncrementalCheckListTheFolderLikeAPop3Mailbox)
 {
-    server.deliver("alice", {message(1), message(2), message(3)});
+    server.deliver("alice", {engineMessage(1), engineMessage(2), engineMessage(3)});
     addImapAccount(1);
     ASSERT_TRUE(check());
     EXPECT_EQ(listedSubjects(), QStringList({"note 1", "note 2", "note 3"}));
@@ -137,7 +137,7 @@ TEST_F(EngineImapTest, CheckAndIncrementalCheckListTheFolderLikeAPop3Mailbox)
     ASSERT_TRUE(BlockingImapClient::ok(other.command("SELECT INBOX")));
     ASSERT_TRUE(BlockingImapClient::ok(other.command("UID MOVE 1 Trash")));
     other.command("LOGOUT");
-    server.deliver("alice", {message(4)});
+    server.deliver("alice", {engineMessage(4)});
     imapSent.clear();
     table.entry(2, 1).bodyText = QStringLiteral("kept from before");
     ASSERT_TRUE(check());
@@ -175,7 +175,7 @@ TEST_F(EngineImapTest, IncrementalCheckSearchesOnlyNewUidsWhileNothingWent)
         {"one new, one gone", {"UID MOVE 1 Trash"}, 2, {"UID SEARCH UID 4:*", "UID SEARCH RETURN (ALL) UNDELETED"},
          {"note 2", "note 3", "note 4", "note 5"}},
     };
-    server.deliver("alice", {message(1), message(2)});
+    server.deliver("alice", {engineMessage(1), engineMessage(2)});
     addImapAccount(1);
     ASSERT_TRUE(check());
     EXPECT_EQ(table.check(1).uidNext, 3u);
@@ -192,7 +192,7 @@ TEST_F(EngineImapTest, IncrementalCheckSearchesOnlyNewUidsWhileNothingWent)
             other.command("LOGOUT");
         }
         for (int n = 0; n < c.delivered; ++n)
-            server.deliver("alice", {message(next++)});
+            server.deliver("alice", {engineMessage(next++)});
         imapSent.clear();
         ASSERT_TRUE(check());
         EXPECT_EQ(imapCommands().filter(QStringLiteral("UID SEARCH")).replaceInStrings(QRegularExpression("^p\\d+ "), QString()),
@@ -203,7 +203,7 @@ TEST_F(EngineImapTest, IncrementalCheckSearchesOnlyNewUidsWhileNothingWent)
 
 TEST_F(EngineImapTest, FailedCheckKeepsTheRowsStaleAndIsReported)
 {
-    server.deliver("alice", {message(1)});
+    server.deliver("alice", {engineMessage(1)});
     addImapAccount(1);
     ASSERT_TRUE(check());
     addImapAccount(1, QStringLiteral("wrong"));
@@ -217,7 +217,7 @@ TEST_F(EngineImapTest, FailedCheckKeepsTheRowsStaleAndIsReported)
 
 TEST_F(EngineImapTest, RetrieveFillsTheMarkedRowsOnly)
 {
-    server.deliver("alice", {message(1), message(2), message(3)});
+    server.deliver("alice", {engineMessage(1), engineMessage(2), engineMessage(3)});
     addImapAccount(1);
     ASSERT_TRUE(check());
     mark(2, 1);
@@ -249,7 +249,7 @@ TEST_F(EngineImapTest, DeleteAndAlchemyMoveExactlyTheMarkedMessages)
         SCOPED_TRACE(c.what);
         QFile::remove(settings::dataFilePath(settings::kJunkLogFileName));
         engine->setJunkCounter(0);
-        server.deliver(c.user, {message(1), message(2), message(3), message(4)});
+        server.deliver(c.user, {engineMessage(1), engineMessage(2), engineMessage(3), engineMessage(4)});
         addImapAccount(1, QStringLiteral("secret"), QString::fromLatin1(c.user));
         ASSERT_TRUE(check());
         ASSERT_EQ(table.check(1).mailCount, 4);
@@ -289,7 +289,7 @@ TEST_F(EngineImapTest, DeleteAndAlchemyMoveExactlyTheMarkedMessages)
 
 TEST_F(EngineImapTest, ChangedUidValidityDropsTheAccountsRows)
 {
-    server.deliver("alice", {message(1), message(2)});
+    server.deliver("alice", {engineMessage(1), engineMessage(2)});
     addImapAccount(1);
     ASSERT_TRUE(check());
     const quint32 before = table.check(1).uidValidity;
@@ -314,7 +314,7 @@ TEST_F(EngineImapTest, ChangedUidValidityDropsTheAccountsRows)
 // also after the server cut the connection and it was made again.
 TEST_F(EngineImapTest, PushedMailReachesTheListAndACutConnectionIsReopened)
 {
-    server.deliver("alice", {message(1)});
+    server.deliver("alice", {engineMessage(1)});
     addImapAccount(1);
     ASSERT_TRUE(check());
     push = std::make_unique<imap::PushWatches>(table);
@@ -326,7 +326,7 @@ TEST_F(EngineImapTest, PushedMailReachesTheListAndACutConnectionIsReopened)
     ASSERT_TRUE(run([&] { return watch->state() == imap::IdleWatch::State::Idling; }));
 
     const int walks = host.count(QStringLiteral("startMailArrival"));
-    server.deliver("alice", {message(2)});
+    server.deliver("alice", {engineMessage(2)});
     ASSERT_TRUE(run([&] { return table.check(1).mailCount == 2; })) << "no check came of the push";
     ASSERT_TRUE(run([&] { return host.count(QStringLiteral("startMailArrival")) > walks; }));
     EXPECT_EQ(listedSubjects(), QStringList({"note 1", "note 2"}));
@@ -336,7 +336,7 @@ TEST_F(EngineImapTest, PushedMailReachesTheListAndACutConnectionIsReopened)
     ASSERT_TRUE(run([&] { return watch->state() == imap::IdleWatch::State::Pausing; }));
     watch->pauseTimer().fire();
     ASSERT_TRUE(run([&] { return watch->state() == imap::IdleWatch::State::Idling; }));
-    server.deliver("alice", {message(3)});
+    server.deliver("alice", {engineMessage(3)});
     ASSERT_TRUE(run([&] { return table.check(1).mailCount == 3; }));
 
     // Offline nothing connects; back online the connection is made at once.
