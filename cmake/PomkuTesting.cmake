@@ -10,7 +10,9 @@ function(pomku_add_test name)
     set(T_TIMEOUT 300)
   endif()
   if(T_X11)
-    set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT ${T_TIMEOUT}
+    # One display for every X11 test (scripts/test's Xvfb): windows, pointer and focus are
+    # shared, so they take it one at a time.
+    set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT ${T_TIMEOUT} RESOURCE_LOCK x_display
       ENVIRONMENT "POMKU_SOURCE_DIR=${PROJECT_SOURCE_DIR};POMKU_BINARY_DIR=${PROJECT_BINARY_DIR}")
   else()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
