@@ -8,6 +8,7 @@
 // time (getrusage: user + system) and wake-ups (context switches) over SECONDS of waiting.
 // Dovecot's CPU is not counted. bench/idle_cpu runs both side by side and compares them.
 
+#include "counting_host.h"
 #include "dovecot_server.h"
 #include "imap/idle_watch.h"
 #include "imap/mailbox_rows.h"
@@ -28,34 +29,6 @@
 #include <cstdio>
 
 namespace {
-
-// The list window and the mascot reduced to counting the ends of checks.
-class CountingHost : public pop3::EngineHost {
-public:
-    QString caption() const override { return m_caption; }
-    void setCaption(const QString &text) override { m_caption = text; }
-    void FillMailList() override {}
-    void ClearMarks() override {}
-    void SetListHeader() override {}
-    void clearMailList() override {}
-    void setRetrBtEnabled(bool) override {}
-    void setDelBtEnabled(bool) override {}
-    void setMailBoxEnabled(bool) override {}
-    void setBusyPointer(bool) override {}
-    void hideMailform() override {}
-    void controlsOn() override {}
-    void freezeMascot() override {}
-    void startMailArrival() override { ++checks; }
-    void returnMascotToBase() override { ++checks; }
-    void mascotAfterTimeup() override {}
-    void checkFailed(int, pop3::CheckFailure, const QString &) override { ++failures; }
-
-    int checks = 0;
-    int failures = 0;
-
-private:
-    QString m_caption;
-};
 
 struct Usage {
     double cpuSeconds = 0;
@@ -128,12 +101,12 @@ int runPoll(testsupport::DovecotServer &dovecot, int seconds)
     engine.options.Checktimerval = 1;
     // The check at start lists the mailbox; the timed ones that follow find it unchanged.
     engine.checkmail(1);
-    if (!testsupport::pumpUntil([&] { return host.checks == 1; }, 20000) || host.failures != 0) {
+    if (!testsupport::pumpUntil([&] { return host.checkEnds == 1; }, 20000) || host.failures != 0) {
         std::fprintf(stderr, "the first check did not go through\n");
         return 1;
     }
     measure("poll", seconds, [&] {
-        return QStringLiteral("timed checks %1, failures %2").arg(host.checks - 1).arg(host.failures);
+        return QStringLiteral("timed checks %1, failures %2").arg(host.checkEnds - 1).arg(host.failures);
     });
     return 0;
 }

@@ -21,6 +21,7 @@
 // Needs root and Dovecot, like the tests: build/bench/bench_imap
 
 #include "blocking_imap_client.h"
+#include "counting_host.h"
 #include "dovecot_server.h"
 #include "imap/engine_run.h"
 #include "imap/idle_watch.h"
@@ -200,31 +201,6 @@ void BM_ImapDeliveryToRow(benchmark::State &state)
 }
 BENCHMARK(BM_ImapDeliveryToRow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
-// The list window and mascot of the engine, reduced to what the measurement needs.
-class QuietHost : public pop3::EngineHost {
-public:
-    QString caption() const override { return m_caption; }
-    void setCaption(const QString &text) override { m_caption = text; }
-    void FillMailList() override {}
-    void ClearMarks() override {}
-    void SetListHeader() override {}
-    void clearMailList() override {}
-    void setRetrBtEnabled(bool) override {}
-    void setDelBtEnabled(bool) override {}
-    void setMailBoxEnabled(bool) override {}
-    void setBusyPointer(bool) override {}
-    void hideMailform() override {}
-    void controlsOn() override {}
-    void freezeMascot() override {}
-    void startMailArrival() override { ++checkEnds; }
-    void returnMascotToBase() override { ++checkEnds; }
-    void mascotAfterTimeup() override {}
-    int checkEnds = 0;
-
-private:
-    QString m_caption;
-};
-
 void BM_ImapDeliveryToListRow(benchmark::State &state)
 {
     Folder f(10);
@@ -234,7 +210,7 @@ void BM_ImapDeliveryToListRow(benchmark::State &state)
     settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
     pop3::MailTable table;
     table.create(1);
-    QuietHost host;
+    CountingHost host;
     platform::ScriptedDialogs dialogs;
     pop3::CheckEngine engine(table, host, dialogs);
     engine.options.accountno = 1;
@@ -260,7 +236,7 @@ void BM_ImapDeliveryToListRow(benchmark::State &state)
         ms.append(clock.nsecsElapsed() / 1e6);
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         // The end of the check (its one-second step) before the next delivery.
-        if (!testsupport::pumpUntil([&] { return host.checkEnds > endsBefore && !engine.busy(); }, 10000))
+        if (!testsupport::pumpUntil([&] { return host.checkEnds > endsBefore && !engine.runUnderway(); }, 10000))
             return state.SkipWithError("the check did not end");
     }
     std::sort(ms.begin(), ms.end());

@@ -97,6 +97,14 @@ bool writeThrough()
     return flush();
 }
 
+// The value as a number's text. Qt's integer parsing stops at a NUL character and would read
+// "12\0x" as 12: a value holding one is no number.
+QString numberTextOf(const QString &key)
+{
+    const QString text = readSetting(key);
+    return text.contains(QChar::Null) ? QString() : text;
+}
+
 } // namespace
 
 WriteBatch::WriteBatch()
@@ -203,21 +211,21 @@ void reloadStore()
 qint16 readInt16(const QString &key, qint16 defaultValue)
 {
     bool ok = false;
-    const short v = readSetting(key).toShort(&ok);
+    const short v = numberTextOf(key).toShort(&ok);
     return ok ? v : defaultValue;
 }
 
 qint32 readInt32(const QString &key, qint32 defaultValue)
 {
     bool ok = false;
-    const int v = readSetting(key).toInt(&ok);
+    const int v = numberTextOf(key).toInt(&ok);
     return ok ? v : defaultValue;
 }
 
 qint16 readMeasure(const QString &key, qint16 defaultValue)
 {
     bool ok = false;
-    const float v = readSetting(key).toFloat(&ok);
+    const float v = numberTextOf(key).toFloat(&ok);
     if (!ok || !std::isfinite(v))
         return defaultValue;
     // Nearest whole twip, halves to even.

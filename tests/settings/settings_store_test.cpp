@@ -2,6 +2,7 @@
 #include "settings/settings_store.h"
 #include "temp_user_dirs.h"
 
+#include <string_view>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -225,7 +226,7 @@ TEST_F(SettingsStoreTest, WriteFailureIsReportedAndTheValueWrittenLater)
 TEST_F(SettingsStoreTest, NumericFormsFallBackWhenTheTextDoesNotConvert)
 {
     struct Row {
-        const char *stored;
+        std::string_view stored;
         qint16 int16;
         qint32 int32;
         qint16 measure;
@@ -244,9 +245,11 @@ TEST_F(SettingsStoreTest, NumericFormsFallBackWhenTheTextDoesNotConvert)
         {"abc", -7, -70000, 4710},
         {"12abc", -7, -70000, 4710},
         {"", -7, -70000, 4710},
+        // Qt's integer parsing would stop at the NUL and read 1130.
+        {std::string_view("1130\0\x18)", 7), -7, -70000, 4710},
     };
     for (const Row &row : rows) {
-        writeSetting(QStringLiteral("Value"), QString::fromLatin1(row.stored));
+        writeSetting(QStringLiteral("Value"), QString::fromLatin1(row.stored.data(), qsizetype(row.stored.size())));
         EXPECT_EQ(readInt16(QStringLiteral("Value"), -7), row.int16) << row.stored;
         EXPECT_EQ(readInt32(QStringLiteral("Value"), -70000), row.int32) << row.stored;
         EXPECT_EQ(readMeasure(QStringLiteral("Value"), 4710), row.measure) << row.stored;
