@@ -10,11 +10,14 @@
 # the hosts carry only the definitions every target has (the global ones, Qt Core's and, for
 # the tests, GoogleTest's).
 option(POMKU_PCH "Compile with shared precompiled headers" ON)
-# Loading the shared header costs about as much as a small test file's own code, so the tests'
-# files are compiled a few at a time in one translation unit each. Their files' own helpers
-# must then have names no other file of the same test program uses.
+# Loading the shared header costs about as much as a small file's own code, so the files of
+# the libraries and of the tests are compiled a few at a time in one translation unit each
+# (unity build). A file's own helpers must then have names no other file of the same target
+# uses. The tests' own code is optimised less: it only drives the libraries.
+option(POMKU_UNITY_LIBS "Compile the libraries' files in batches (unity build)" ON)
 option(POMKU_UNITY_TESTS "Compile the tests' files in batches (unity build)" ON)
-set(POMKU_UNITY_BATCH 6 CACHE STRING "Files per translation unit in the tests' unity build")
+set(POMKU_UNITY_BATCH 6 CACHE STRING "Files per translation unit in the unity builds")
+option(POMKU_TESTS_O1 "Compile the tests' own files with -O1" ON)
 
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # PulseAudio's compile flags define _REENTRANT, which the C library's headers read: everyone
@@ -57,6 +60,13 @@ function(pomku_collect_targets dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+function(pomku_unity_build target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${POMKU_UNITY_BATCH})
+  # A type in a file's anonymous namespace is no header's type even when the batch includes
+  # the file; GCC cannot tell.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 function(pomku_use_precompiled_headers)
   if(NOT POMKU_PCH)
     return()
@@ -66,6 +76,9 @@ function(pomku_use_precompiled_headers)
   pomku_pch_host(pomku_test_pch)
   target_link_libraries(pomku_test_pch PRIVATE GTest::gtest)
   target_precompile_headers(pomku_test_pch PRIVATE ${POMKU_TEST_PCH_HEADERS})
+  if(POMKU_TESTS_O1)
+    target_compile_options(pomku_test_pch PRIVATE -O1)
+  endif()
 
   pomku_collect_targets(${PROJECT_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
@@ -78,13 +91,16 @@ function(pomku_use_precompiled_headers)
     if(libs MATCHES "GTest::gtest|pomku_qt_gtest_main")
       set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM pomku_test_pch)
       if(POMKU_UNITY_TESTS)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${POMKU_UNITY_BATCH})
-        # A fixture in a file's anonymous namespace is no header's type even when the batch
-        # includes the file; GCC cannot tell.
-        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+        pomku_unity_build(${target})
+      endif()
+      if(POMKU_TESTS_O1)
+        target_compile_options(${target} PRIVATE -O1)
       endif()
     else()
       set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM pomku_pch)
+      if(POMKU_UNITY_LIBS AND type STREQUAL "STATIC_LIBRARY")
+        pomku_unity_build(${target})
+      endif()
     endif()
   endforeach()
 endfunction()
