@@ -1,6 +1,7 @@
 #include "decode/charset_text.h"
 
 #include "decode/carrier_emoji.h"
+#include "decode/cp932_table.h"
 #include "decode/raw_japanese.h"
 #include "decode/text_in_pieces.h"
 #include "platform/codepage.h"
@@ -100,13 +101,15 @@ public:
         m_recentCp932 = cp932;
     }
 
-    // The converter to UTF-16 for `name`; `owned` tells the caller to close it.
+    // The converter for `name` to the C library's wide characters (UCS-4): a single step in
+    // glibc, where UTF-16 would take a second one through them; `owned` tells the caller to
+    // close it.
     iconv_t get(const std::string &name, bool &owned)
     {
         owned = false;
         if (const auto it = m_open.find(name); it != m_open.end())
             return it->second;
-        iconv_t cd = iconv_open("UTF-16LE", name.c_str());
+        iconv_t cd = iconv_open("WCHAR_T", name.c_str());
         if (m_open.size() < kLimit) {
             m_open.emplace(name, cd);
         } else {
@@ -123,60 +126,83 @@ private:
     iconv_t m_recent = invalid();
 };
 
+// UCS-4 code points as UTF-16 at the end of `out`.
+void appendUcs4(QString &out, const char32_t *from, const char32_t *to)
+{
+    const qsizetype used = out.size();
+    out.resize(used + 2 * (to - from)); // room for a surrogate pair each
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data()) + used;
+    // Characters beyond the first plane are rare in mail: without them the copy is a plain
+    // narrowing loop the compiler vectorises.
+    bool oneUnitEach = true;
+    for (const char32_t *c = from; c != to; ++c)
+        oneUnitEach &= *c < 0x10000;
+    if (oneUnitEach) {
+        for (const char32_t *c = from; c != to; ++c)
+            *dst++ = char16_t(*c);
+        out.truncate(used + (to - from));
+        return;
+    }
+    for (const char32_t *c = from; c != to; ++c) {
+        if (*c < 0x10000) {
+            *dst++ = char16_t(*c);
+        } else {
+            *dst++ = QChar::highSurrogate(*c);
+            *dst++ = QChar::lowSurrogate(*c);
+        }
+    }
+    out.truncate(dst - reinterpret_cast<char16_t *>(out.data()));
+}
+
 // The converted text of `bytes`, or nullopt when they are not valid in the charset. With
 // `input` (whose view `bytes` is), they go to the converter a piece at a time and are given
 // back as they are read.
 std::optional<QString> convert(iconv_t cd, QByteArrayView bytes, ConsumedBytes *input = nullptr)
 {
+    static_assert(sizeof(wchar_t) == sizeof(char32_t), "the converter's wide characters are UCS-4");
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     QString out;
     // The charsets of mail yield at most one UTF-16 unit per byte, bar a surrogate pair now
-    // and then; the buffer grows when they do not.
-    out.resize(bytes.size() + 8);
+    // and then.
+    out.reserve(bytes.size() + 8);
+    char32_t wide[8192];
     char *const begin = const_cast<char *>(bytes.data());
     char *const end = begin + bytes.size();
     char *in = begin;
-    char *dst = reinterpret_cast<char *>(out.data());
-    size_t outLeft = size_t(out.size()) * 2;
-    const auto grow = [&] {
-        const qsizetype used = (dst - reinterpret_cast<char *>(out.data())) / 2;
-        out.resize(out.size() * 2 + 16);
-        dst = reinterpret_cast<char *>(out.data()) + used * 2;
-        outLeft = size_t(out.size() - used) * 2;
-    };
     bool inPieces = input != nullptr;
-    while (in < end) {
-        const size_t piece = size_t(inPieces ? qMin<qsizetype>(input->pieceSize(), end - in) : end - in);
+    for (;;) {
+        const bool flushing = in == end;
+        char *dst = reinterpret_cast<char *>(wide);
+        size_t outLeft = sizeof wide;
         char *const from = in;
-        size_t inLeft = piece;
-        const bool converted = iconv(cd, &in, &inLeft, &dst, &outLeft) != size_t(-1);
+        size_t inLeft = size_t(inPieces ? qMin<qsizetype>(input->pieceSize(), end - in) : end - in);
+        // A stateful charset may still owe output for its shift state at the end.
+        const bool converted = (flushing ? iconv(cd, nullptr, nullptr, &dst, &outLeft)
+                                         : iconv(cd, &in, &inLeft, &dst, &outLeft)) != size_t(-1);
+        const int error = errno;
+        appendUcs4(out, wide, reinterpret_cast<const char32_t *>(dst));
         if (input)
             input->readUpTo(in - begin);
-        if (converted)
+        if (converted) {
+            if (flushing)
+                return out;
             continue;
-        if (errno == E2BIG)
-            grow();
-        else if (errno != EINVAL || in + inLeft == end)
+        }
+        if (error == E2BIG)
+            continue; // the wide buffer is full: on with the rest
+        if (flushing || error != EINVAL || in + inLeft == end)
             return std::nullopt; // an invalid sequence, or one cut short by the end
-        else if (in == from)
+        if (in == from)
             inPieces = false; // a sequence longer than a piece: the rest goes whole
         // else a sequence cut by the end of a piece goes again with the next piece
     }
-    // A stateful charset may still owe output for its shift state.
-    while (iconv(cd, nullptr, nullptr, &dst, &outLeft) == size_t(-1)) {
-        if (errno != E2BIG)
-            return std::nullopt;
-        grow();
-    }
-    out.truncate((dst - reinterpret_cast<char *>(out.data())) / 2);
-    return out;
 }
 
 // True when `bytes` convert without fault; the text is made and dropped in a small buffer.
 bool convertible(iconv_t cd, QByteArrayView bytes)
 {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char scratch[16384];
+    char scratch[32768];
     char *in = const_cast<char *>(bytes.data());
     size_t inLeft = size_t(bytes.size());
     for (;;) {
@@ -282,7 +308,7 @@ std::optional<QString> convertLabelled(const ConverterFor &converter, QByteArray
         if (input && text)
             input->readAll();
     } else {
-        text = convert(cd, bytes, input);
+        text = cp932ToText(bytes, input);
     }
     if (text)
         replaceCarrierEmoji(*text, carrier);
@@ -449,7 +475,7 @@ std::optional<QString> charsetToTextInPieces(ConsumedBytes &bytes, QByteArrayVie
         return std::nullopt;
     // Bytes that go back are checked first: those the converter refuses are read again
     // another way, so none may have gone back yet.
-    if (bytes.givesBack() && !convertible(converter.handle(), all))
+    if (bytes.givesBack() && !(converter.isCp932() ? cp932Converts(all) : convertible(converter.handle(), all)))
         return std::nullopt;
     return convertLabelled(converter, all, charset, sender, &bytes);
 }

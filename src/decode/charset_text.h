@@ -1,7 +1,8 @@
 #pragma once
 // Bytes in a MIME charset to text. ISO-2022-JP keeps its own route (JIS pairs through code
 // page 932, see jis_decode.h); every other charset goes through the system converter, and
-// Shift_JIS in all its names (code page 932) brings the carriers' emoji (carrier_emoji.h).
+// Shift_JIS in all its names (code page 932) brings the carriers' emoji (carrier_emoji.h) and
+// is read through a table of the converter's own answers (cp932_table.h).
 
 #include "decode/carrier_emoji.h"
 #include "decode/consumed_bytes.h"
