@@ -1,16 +1,19 @@
 // The IMAP session and push connection against a real Dovecot on loopback.
 //
+// Dovecot runs as servers for users do: a new login and IMAP process for every session (its
+// default for IMAP), and it alone writes the folders.
+//
 //   BM_ImapFullCheck10000: a check of a folder of 10,000 messages with no rows known.
 //   BM_ImapIncrementalCheck10000: the same folder with its rows known, after one new message
-//     (delivered outside the timing). Target: at or under 0.2x the full check.
+//     (delivered outside the timing, through Dovecot's delivery agent). Target: at or under
+//     0.2x the full check.
 //   BM_ImapIncrementalFloor10000: the same commands from a minimal blocking client (LOGIN,
 //     EXAMINE, UID SEARCH ALL, UID FETCH of the new UID, LOGOUT), each waited for: the floor of
-//     the incremental check, with each step's time as a counter. Opening the 10,000-message
-//     maildir read-only is most of it (0.75 s to 0.93 s here, as much for a second EXAMINE
-//     right after the first): the check itself cannot go below that, so the ratio to the full
-//     check is bounded by the server's open, not by what the checker asks. What the checker
-//     adds above the floor is the measure of its own work (full: about 140 ms, incremental:
-//     about 30 ms here).
+//     the incremental check, with each step's time as a counter.
+//   Each of the three for a folder kept as a maildir (/0) and as an sdbox (/1). Dovecot reads
+//   the maildir's directory again at the first open after a delivery (0.75-0.93 s for 10,000
+//   files here): that open is most of both checks, and no client can go below it. The sdbox
+//   opens from its index in a few ms, so there the checks measure what the checker asks.
 //   BM_ImapDeliveryToRow: a message delivered while the push connection idles, until the check
 //     it asks for has its row; median over 20 deliveries in the counter median_ms. Target: under
 //     1 s.
@@ -52,17 +55,30 @@ QByteArray message(int n)
            "line one\r\nline two\r\nline three\r\n";
 }
 
+// How the server keeps the folder: maildir, whose directory Dovecot reads again at the first
+// open after every delivery (0.75-0.93 s for 10,000 files here, whatever the client asks), or
+// its own sdbox, whose open reads the index only (a few ms), as servers with large
+// mailboxes are set up. The second shows what the checker itself costs.
+enum class Storage { Maildir, Dbox };
+
+const char *storageName(Storage storage)
+{
+    return storage == Storage::Dbox ? "sdbox" : "maildir";
+}
+
 struct Folder {
     testsupport::DovecotServer server;
     settings::Account account;
     int delivered = 0;
     bool ok = false;
 
-    explicit Folder(int messages)
+    Folder(int messages, Storage storage)
     {
         server.addUser("alice", "secret");
         server.enableImap();
         server.onlyDovecotWrites();
+        if (storage == Storage::Dbox)
+            server.dboxStorage();
         if (!server.start())
             return;
         QList<QByteArray> all;
@@ -87,15 +103,25 @@ struct Folder {
     bool deliverOne() { return server.deliverByAgent("alice", message(++delivered)); }
 };
 
-Folder &folder10000()
+Folder &folder10000(Storage storage)
 {
-    static Folder folder(10000);
-    return folder;
+    if (storage == Storage::Dbox) {
+        static Folder dbox(10000, Storage::Dbox);
+        return dbox;
+    }
+    static Folder maildir(10000, Storage::Maildir);
+    return maildir;
+}
+
+Storage storageOf(const benchmark::State &state)
+{
+    return state.range(0) == 1 ? Storage::Dbox : Storage::Maildir;
 }
 
 void BM_ImapFullCheck10000(benchmark::State &state)
 {
-    Folder &f = folder10000();
+    Folder &f = folder10000(storageOf(state));
+    state.SetLabel(storageName(storageOf(state)));
     if (!f.ok)
         return state.SkipWithError("no Dovecot (needs root)");
     for (auto _ : state) {
@@ -105,11 +131,12 @@ void BM_ImapFullCheck10000(benchmark::State &state)
             return state.SkipWithError("the check failed");
     }
 }
-BENCHMARK(BM_ImapFullCheck10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImapFullCheck10000)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ImapIncrementalCheck10000(benchmark::State &state)
 {
-    Folder &f = folder10000();
+    Folder &f = folder10000(storageOf(state));
+    state.SetLabel(storageName(storageOf(state)));
     if (!f.ok)
         return state.SkipWithError("no Dovecot (needs root)");
     imap::MailboxRows rows = imaptest::rowsFor(f.account);
@@ -124,11 +151,12 @@ void BM_ImapIncrementalCheck10000(benchmark::State &state)
             return state.SkipWithError("the check failed");
     }
 }
-BENCHMARK(BM_ImapIncrementalCheck10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ImapIncrementalCheck10000)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ImapIncrementalFloor10000(benchmark::State &state)
 {
-    Folder &f = folder10000();
+    Folder &f = folder10000(storageOf(state));
+    state.SetLabel(storageName(storageOf(state)));
     if (!f.ok)
         return state.SkipWithError("no Dovecot (needs root)");
     for (auto _ : state) {
@@ -163,11 +191,11 @@ void BM_ImapIncrementalFloor10000(benchmark::State &state)
     for (const char *name : {"login_ms", "examine_ms", "search_ms", "fetch_ms", "logout_ms"})
         state.counters[name] /= double(state.iterations());
 }
-BENCHMARK(BM_ImapIncrementalFloor10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ImapIncrementalFloor10000)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ImapDeliveryToRow(benchmark::State &state)
 {
-    Folder f(10);
+    Folder f(10, Storage::Maildir);
     if (!f.ok)
         return state.SkipWithError("no Dovecot (needs root)");
     imap::MailboxRows rows = imaptest::rowsFor(f.account);
@@ -203,7 +231,7 @@ BENCHMARK(BM_ImapDeliveryToRow)->Unit(benchmark::kMillisecond)->Iterations(20)->
 
 void BM_ImapDeliveryToListRow(benchmark::State &state)
 {
-    Folder f(10);
+    Folder f(10, Storage::Maildir);
     if (!f.ok)
         return state.SkipWithError("no Dovecot (needs root)");
     settings::saveadata(1, f.account);

@@ -128,7 +128,7 @@ int DovecotServer::doveadm(const QStringList &arguments, QByteArray *output) con
     QProcess proc;
     proc.start(QStringLiteral("/usr/bin/doveadm"),
                QStringList{QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))} + arguments);
-    if (!proc.waitForFinished(10000))
+    if (!proc.waitForFinished(60000))
         return -1;
     if (output)
         *output = proc.readAllStandardOutput() + proc.readAllStandardError();
@@ -167,7 +167,15 @@ QString DovecotServer::logText() const
 void DovecotServer::deliver(const QByteArray &user, const QList<QByteArray> &rawMessages)
 {
     const passwd *pw = ::getpwnam("dovecot");
-    const QString box = path(QStringLiteral("mail/") + QString::fromLatin1(user) + QStringLiteral("/new/"));
+    // A dbox takes its messages through doveadm, from a maildir written the same way.
+    const QString maildir = path((m_dbox ? QStringLiteral("staging/") : QStringLiteral("mail/")) + QString::fromLatin1(user));
+    const QString box = maildir + QStringLiteral("/new/");
+    if (m_dbox) {
+        for (const char *sub : {"/new", "/cur", "/tmp"})
+            QDir().mkpath(maildir + QLatin1String(sub));
+        if (pw)
+            chownTree(path(QStringLiteral("staging")), pw->pw_uid, pw->pw_gid);
+    }
     for (const QByteArray &message : rawMessages) {
         ++m_delivered;
         // The time part of the name orders the messages: Dovecot numbers new mail by it.
@@ -176,6 +184,14 @@ void DovecotServer::deliver(const QByteArray &user, const QList<QByteArray> &raw
         writeFile(name, message);
         if (pw)
             giveTo(name, pw->pw_uid, pw->pw_gid);
+    }
+    if (m_dbox) {
+        QByteArray output;
+        if (doveadm({QStringLiteral("import"), QStringLiteral("-u"), QString::fromLatin1(user),
+                     QStringLiteral("maildir:") + maildir, QString(), QStringLiteral("all")},
+                    &output) != 0)
+            qWarning("doveadm import failed: %s", output.constData());
+        QDir(maildir).removeRecursively();
     }
 }
 
@@ -259,7 +275,7 @@ bool DovecotServer::start()
             "default_internal_user = dovecot\n"
             "default_internal_group = dovecot\n"
             "default_login_user = dovenull\n"
-            "mail_location = maildir:%1/mail/%u\n"
+            "mail_location = %8:%1/mail/%u\n"
             "%5"
             "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
             "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/home/%u\n}\n"
@@ -278,7 +294,8 @@ bool DovecotServer::start()
                                           + (m_onlyDovecotWrites ? QStringLiteral("maildir_very_dirty_syncs = yes\n")
                                                                  : QString()),
                                       m_imap ? QStringLiteral(" imap") : QString(),
-                                      QString::number(m_reuseProcesses ? 0 : 1))
+                                      QString::number(m_reuseProcesses ? 0 : 1),
+                                      m_dbox ? QStringLiteral("sdbox") : QStringLiteral("maildir"))
             + imap;
         writeFile(path(QStringLiteral("dovecot.conf")), conf.toUtf8());
         QProcess proc;

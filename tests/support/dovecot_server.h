@@ -38,6 +38,11 @@ public:
     // Dovecot is told it alone writes the maildirs (as on a server where only it delivers):
     // opening a folder then does not look through every file of cur/ again.
     void onlyDovecotWrites() { m_onlyDovecotWrites = true; }
+    // Before start(): the mailboxes in Dovecot's own single-file format (sdbox) instead of
+    // maildirs, as servers with large mailboxes keep them: opening a folder reads its index
+    // only, where a maildir has its directory read again after every delivery. messageFiles()
+    // then sees nothing; deliver() imports through doveadm.
+    void dboxStorage() { m_dbox = true; }
     // Starts the server and waits until it greets; false with error() set when it does not.
     bool start();
     void stop();
@@ -78,6 +83,7 @@ private:
     QString m_introspectionUrl;
     bool m_reuseProcesses = true;
     bool m_onlyDovecotWrites = false;
+    bool m_dbox = false;
     QString m_error;
     QList<QByteArray> m_users;
     qint64 m_pid = 0;
