@@ -29,6 +29,8 @@ public:
     virtual void deleteMarked(std::unique_ptr<pop3::DeletionLog> log) = 0;
     // The retrieve run of the marked messages (RetrBt).
     virtual void retrieveMarked() = 0;
+    // No network: the runs above would reach no server.
+    virtual bool offline() const { return false; }
 
     virtual int newMailCount() const = 0;
     virtual int prevMailCount() const = 0;

@@ -156,6 +156,11 @@ void EngineLink::setOffline(bool offline)
         pushOnline(!offline);
 }
 
+bool EngineLink::offline() const
+{
+    return m_engine->isOffline();
+}
+
 void EngineLink::deleteMarked(std::unique_ptr<pop3::DeletionLog> log)
 {
     m_engine->startDeleteRun(std::move(log));

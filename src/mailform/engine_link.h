@@ -41,6 +41,7 @@ public:
     // connections opened anew. Nothing before the start sequence has shown the mascot.
     void wake();
     void setOffline(bool offline);
+    bool offline() const override;
     // The push watches' part in this (set to them at construction; a test may watch instead):
     // told when the network goes (false) and comes back (true), and asked to open their
     // connections anew after a wake.

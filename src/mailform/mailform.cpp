@@ -119,7 +119,7 @@ void MailForm::buildControls()
     connect(m_mailBt[1], &QToolButton::clicked, this, [this] { MailBtClick(1); });
     connect(m_mailBt[2], &QToolButton::clicked, this, [this] { MailBtClick(2); });
     connect(m_retrBt, &QToolButton::clicked, this, [this] {
-        if (m_engine)
+        if (m_engine && !heldForNetwork())
             m_engine->retrieveMarked();
     });
     connect(m_delBt, &QToolButton::clicked, this, &MailForm::DelBtClick);
@@ -240,6 +240,16 @@ void MailForm::setNoNetwork(bool noNetwork)
 {
     if (m_notices.setNoNetwork(noNetwork))
         showNotices();
+}
+
+bool MailForm::heldForNetwork()
+{
+    // Begun, the run would only fail at the connection with a box; the marks stay for when
+    // the network is back, and the user hears why as for a check.
+    if (!m_engine || !m_engine->offline())
+        return false;
+    setNoNetwork(true);
+    return true;
 }
 
 void MailForm::showNotices()

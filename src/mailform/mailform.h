@@ -164,6 +164,9 @@ private:
     double outerWidthTwips() const;
     double outerHeightTwips() const;
     void showNotices();
+    // A run of the marked messages (fetch, delete, alchemy) asked for without a network: not
+    // begun, said as for a check.
+    bool heldForNetwork();
 
     Services m_services;
     CheckCycle *m_engine = nullptr;

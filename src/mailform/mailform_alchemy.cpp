@@ -69,6 +69,8 @@ void MailForm::DoAlchemy()
 
 void MailForm::AlcBtClick()
 {
+    if (heldForNetwork())
+        return;
     if (m_mascot)
         m_mascot->stopTimers();
     DoAlchemy();
@@ -76,7 +78,7 @@ void MailForm::AlcBtClick()
 
 void MailForm::DelBtClick()
 {
-    if (!m_engine || !m_mascot)
+    if (!m_engine || !m_mascot || heldForNetwork())
         return;
     platform::MessageRequest question;
     question.text = QStringLiteral("○の付いたメールを削除するぜ\r\nホントにいいか？");

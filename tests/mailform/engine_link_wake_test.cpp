@@ -1,6 +1,7 @@
 // The wiring between the machine's wake-ups and the engine: nothing before the start sequence
 // is over, push connections told and reopened, and a wake held back while the user has
-// paused the timed checks (the menu, the list held open) until they run again.
+// paused the timed checks (the menu, the list held open) until they run again. Without a
+// network, the runs of marked messages are held too.
 
 #include "mailform_fixture.h"
 
@@ -100,4 +101,36 @@ TEST_F(EngineLinkWakeTest, TheNetworksStateReachesTheEngineThePushWatchesAndTheW
     EXPECT_EQ(server.connections, 1);
     EXPECT_FALSE(form->checkNotices().noNetwork());
     EXPECT_EQ(pushStates, (QList<bool>{false, true}));
+}
+
+TEST_F(EngineLinkWakeTest, FetchDeleteAndAlchemyWithoutANetworkAreHeldAndTheMarksStay)
+{
+    form->finishLoad();
+    link->checkmail(1);
+    ASSERT_TRUE(checkEnded()) << form->windowTitle().toStdString();
+    form->lvwMailBox()->setCurrentDesignRow(1);
+    form->lvwMailBoxClick();
+    ASSERT_TRUE(link->mailTable().entry(1, 1).junkMark);
+    ASSERT_TRUE(form->RetrBt()->isEnabled());
+
+    // Each button reaches no server, asks nothing and shows no box; the user hears why.
+    link->setOffline(true);
+    const int connections = server.connections;
+    for (QToolButton *button : {form->RetrBt(), form->DelBt(), form->AlcBt()}) {
+        button->click();
+        pumpFor(100);
+        EXPECT_EQ(server.connections, connections) << button->toolTip().toStdString();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.value(0).text.toStdString();
+        EXPECT_TRUE(form->checkNotices().noNetwork());
+        EXPECT_FALSE(link->engine().runUnderway());
+        EXPECT_TRUE(link->mailTable().entry(1, 1).junkMark) << "the mark stays for later";
+    }
+
+    // With the network back the same click fetches the marked message.
+    link->setOffline(false);
+    EXPECT_FALSE(form->checkNotices().noNetwork());
+    form->RetrBt()->click();
+    ASSERT_TRUE(pumpUntil([&] { return !link->mailTable().entry(1, 1).bodyText.isEmpty(); }, 10000));
+    EXPECT_TRUE(server.commands.contains("RETR 1"));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
