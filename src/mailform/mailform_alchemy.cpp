@@ -44,6 +44,11 @@ void MailForm::DoAlchemy()
 {
     if (!m_engine || !m_mascot)
         return;
+    // From the button, the mascot's menu or after the arrival alike.
+    if (heldForNetwork()) {
+        m_mascot->returnToIdle();
+        return;
+    }
     pop3::MailTable &table = m_engine->mailTable();
     const filter::JunkRules rules(m_options.filterLines, m_options.exemptLines);
     const int matches = filter::markJunk(table, filter::takesPartInAlchemy,
@@ -69,8 +74,6 @@ void MailForm::DoAlchemy()
 
 void MailForm::AlcBtClick()
 {
-    if (heldForNetwork())
-        return;
     if (m_mascot)
         m_mascot->stopTimers();
     DoAlchemy();
