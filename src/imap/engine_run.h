@@ -26,6 +26,7 @@ public:
     bool running() const override { return m_running; }
     void cutShort() override;
     qint64 bytesReceived() const override { return m_run ? m_run->bytesReceived() : 0; }
+    bool waitingForSecret() const override { return m_run && m_run->waitingForSecret(); }
 
     // The factory the engine takes (setAccountRunFactory): IMAP accounts only.
     static pop3::AccountRunFactory factory(MailboxRun::SocketFactory sockets = {});

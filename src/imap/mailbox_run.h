@@ -32,6 +32,7 @@ public:
     bool flaggedOnly() const { return m_session.flaggedOnly(); }
     bool notRecorded() const { return m_session.notRecorded(); }
     qint64 bytesReceived() const { return m_link.bytesReceived(); }
+    bool waitingForSecret() const { return m_link.silenceHeld(); }
     // The silence bound ("Timeupval" minutes in the program).
     platform::Timer &silenceTimer() { return m_link.silenceTimer(); }
 

@@ -82,10 +82,12 @@ void Opening::login()
     if (!token && !account.keyringPassword)
         return haveSecret(account.password);
     m_state = State::Secret;
+    m_port.holdSilence(true);
     m_secrets.fetch(token ? pop3::SecretKind::Token : pop3::SecretKind::KeyringPassword, account.identity,
                     account.tokenCommand, [this](const pop3::SecretAnswer &answer) {
                         if (m_state != State::Secret)
                             return;
+                        m_port.holdSilence(false);
                         if (answer.ok())
                             haveSecret(answer.secret);
                         else

@@ -38,6 +38,9 @@ public:
     virtual void close() = 0;
     virtual const AccountSnapshot &account() const = 0;
     virtual RowSink &rows() = 0;
+    // The login waits for the user (a keyring prompt) or a token command: the server's silence
+    // meanwhile is no fault, the secret's own time limit bounds the wait.
+    virtual void holdSilence(bool held) { (void)held; }
 };
 
 // What a conversation on a connection hears; the link between socket and session calls it.

@@ -52,7 +52,7 @@ void SocketLink::open(Conversation &conversation)
     code = m_socket->connectTo(resolved.address, m_account.identity.port);
     if (code != 0 && code != kWouldBlock)
         return failed(code);
-    m_silence.start();
+    restartSilence();
 }
 
 void SocketLink::onNotified(pop3::SockEvent event, int code)
@@ -97,7 +97,7 @@ void SocketLink::receiveOnce()
         m_socketCode = n < 0 ? code : 0;
         return lost();
     }
-    m_silence.start();
+    restartSilence();
     m_reader.feed(QByteArrayView(buffer, n));
     while (m_reader.hasResponse() && !m_securing && m_conversation && !m_conversation->finished()
            && m_socket->isOpen())
@@ -106,6 +106,21 @@ void SocketLink::receiveOnce()
         m_conversation->protocolFault();
         close();
     }
+}
+
+void SocketLink::holdSilence(bool held)
+{
+    m_silenceHeld = held;
+    if (held)
+        m_silence.stop();
+    else if (m_socket->isOpen())
+        m_silence.start();
+}
+
+void SocketLink::restartSilence()
+{
+    if (!m_silenceHeld)
+        m_silence.start();
 }
 
 void SocketLink::send(const QByteArray &bytes)
@@ -121,7 +136,7 @@ void SocketLink::flush()
 {
     if (m_outbox.isEmpty() || !m_socket->isOpen())
         return;
-    m_silence.start();
+    restartSilence();
     int code = 0;
     const qint64 sent = m_socket->send(m_outbox, &code);
     if (sent < 0 && code != kWouldBlock) {

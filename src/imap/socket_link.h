@@ -33,6 +33,8 @@ public:
     void close() override;
     const AccountSnapshot &account() const override { return m_account; }
     RowSink &rows() override { return m_rows; }
+    void holdSilence(bool held) override;
+    bool silenceHeld() const { return m_silenceHeld; }
 
     bool isOpen() const { return m_socket->isOpen(); }
     // The socket error of a failed connect or a lost connection (a WSA code), 0 when none.
@@ -53,6 +55,7 @@ private:
     void flush();
     void lost();
     void reportEnd();
+    void restartSilence();
 
     AccountSnapshot m_account;
     RowSink &m_rows;
@@ -64,6 +67,7 @@ private:
     int m_socketCode = 0;
     qint64 m_bytesReceived = 0;
     bool m_securing = false;
+    bool m_silenceHeld = false;
     bool m_endReported = false;
 };
 

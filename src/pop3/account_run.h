@@ -25,6 +25,9 @@ public:
     virtual void cutShort() = 0;
     // Bytes received so far: the time-up's measure of progress.
     virtual qint64 bytesReceived() const = 0;
+    // The login waits for a keyring prompt or a token command, within its own limit: no
+    // progress is due from the server meanwhile.
+    virtual bool waitingForSecret() const { return false; }
 };
 
 // Makes the run of `mode` for the account the port holds now; null for an account no run serves.

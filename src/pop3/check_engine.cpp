@@ -342,11 +342,12 @@ void CheckEngine::checktimerTick()
 void CheckEngine::timeuptimerTick()
 {
     // A minute that brought at least the floor is progress, however slow the link; silence
-    // and a trickle below it count towards "Timeupval".
+    // and a trickle below it count towards "Timeupval". A login waiting for its secret owes
+    // nothing (the POP3 session stops the time-up for it, see fetchSecret).
     const qint64 received = bytesSoFar();
     const qint64 progress = received - m_bytesAtMark;
     m_bytesAtMark = received;
-    if (progress >= kProgressFloor) {
+    if (progress >= kProgressFloor || (m_otherRun && m_otherRun->running() && m_otherRun->waitingForSecret())) {
         m_starvedMinutes = 0;
         return;
     }

@@ -30,10 +30,13 @@ struct SessionRun {
     bool ended = false; // the run said once that it has ended
 };
 
+// silenceMs: the connection's bound on silence, when not the link's own.
 inline SessionRun runSession(const settings::Account &account, imap::RowSink &rows, imap::SessionTask task,
-                             int timeoutMs = 10000)
+                             int timeoutMs = 10000, int silenceMs = 0)
 {
     imap::MailboxRun run(account, rows, std::move(task));
+    if (silenceMs > 0)
+        run.silenceTimer().setInterval(silenceMs);
     int done = 0;
     QObject::connect(&run, &imap::MailboxRun::done, [&] { ++done; });
     run.start();

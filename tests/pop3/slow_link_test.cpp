@@ -6,6 +6,10 @@
 
 #include "fake_pop3_server.h"
 #include "mail_builder.h"
+#include "pop3/account_run.h"
+#include "pop3/session_port.h"
+
+#include <memory>
 
 using pop3test::EngineTest;
 using testsupport::FakePop3Server;
@@ -75,6 +79,59 @@ TEST_F(SlowLinkTest, ATrickleBelowTheFloorIsGivenUpAfterTimeupval)
     engine->options.Timeupval = 2;
     EXPECT_EQ(minutesUntilTheEnd(pop3::CheckEngine::kProgressFloor / 2, 10), -2);
     EXPECT_TRUE(table.entry(1, 1).bodyText.isEmpty());
+    EXPECT_EQ(host.count(QStringLiteral("mascotAfterTimeup")), 1);
+}
+
+// An account's run whose login waits for a keyring prompt or a token command (an IMAP run's),
+// owing nothing to the time-up meanwhile; what it says of itself is all the engine sees.
+class RunWaitingForItsSecret : public pop3::AccountRun {
+public:
+    explicit RunWaitingForItsSecret(pop3::SessionPort &port) : m_port(port) {}
+    void start() override { m_running = true; }
+    bool running() const override { return m_running; }
+    void cutShort() override
+    {
+        ++cutShorts;
+        m_running = false;
+        pop3::SessionOutcome outcome;
+        outcome.failure = pop3::CheckFailure::NoConnection;
+        m_port.sessionEnded(outcome);
+    }
+    qint64 bytesReceived() const override { return 0; }
+    bool waitingForSecret() const override { return waiting; }
+
+    bool waiting = true;
+    int cutShorts = 0;
+
+private:
+    pop3::SessionPort &m_port;
+    bool m_running = false;
+};
+
+TEST_F(SlowLinkTest, ALoginWaitingForItsSecretIsNoSilenceButWhatFollowsIs)
+{
+    RunWaitingForItsSecret *accountRun = nullptr;
+    engine->setAccountRunFactory([&](pop3::SockMode, pop3::SessionPort &port) {
+        auto made = std::make_unique<RunWaitingForItsSecret>(port);
+        accountRun = made.get();
+        return made;
+    });
+    settings::Account a = settings::loadadata(1);
+    a.Proto = settings::kProtoImap;
+    settings::saveadata(1, a);
+    engine->options.Timeupval = 1;
+    engine->checkmail(1);
+    ASSERT_TRUE(run([&] { return accountRun && accountRun->running(); }));
+    // The user takes minutes over the keyring's prompt.
+    for (int minute = 0; minute < 5; ++minute)
+        engine->timeuptimer.fire();
+    EXPECT_EQ(accountRun->cutShorts, 0);
+    EXPECT_TRUE(accountRun->running());
+
+    // The secret came; the server then says nothing for "Timeupval" minutes.
+    accountRun->waiting = false;
+    engine->timeuptimer.fire();
+    EXPECT_EQ(accountRun->cutShorts, 1);
     EXPECT_EQ(host.count(QStringLiteral("mascotAfterTimeup")), 1);
 }
 

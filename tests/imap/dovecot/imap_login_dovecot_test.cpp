@@ -98,4 +98,34 @@ TEST(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
     EXPECT_EQ(loggedMethods(server, logins).size(), logins) << server.logText().toStdString();
 }
 
+TEST(ImapLoginDovecotTest, ATokenCommandTakingItsTimeIsNoSilence)
+{
+    const auto &certs = testsupport::TestCertificates::instance();
+    ASSERT_TRUE(certs.ok()) << certs.error().toStdString();
+    testsupport::IntrospectionEndpoint endpoint;
+    ASSERT_TRUE(endpoint.start({QStringLiteral("good-token=alice")}));
+    testsupport::DovecotServer server;
+    server.addUser("alice", "secret");
+    server.enableImap();
+    server.setAuthMechanisms("plain xoauth2 oauthbearer");
+    server.setOAuth2Introspection(endpoint.url());
+    const testsupport::CertificateFiles self = certs.selfSigned();
+    server.requireTls(self.cert, self.key, false);
+    if (!server.start())
+        GTEST_SKIP() << server.error().toStdString();
+    server.deliver("alice", {"Subject: logged in\r\n\r\nhi\r\n"});
+    settings::Account a = imaptest::imapAccount(server.imapsPort());
+    a.Tls = 1;
+    a.TlsPin = testsupport::TestCertificates::pinOf(self.cert);
+    a.Authmech = auth::storeValue(Mechanism::XOAuth2);
+    // The token command takes four times the connection's bound on silence, as a user
+    // answering a prompt would.
+    a.Tokencmd = QStringLiteral("/bin/sh -c \"sleep 1.2; echo good-token\"");
+    MailboxRows rows = imaptest::rowsFor(a);
+    const auto slowToken = imaptest::runSession(a, rows, {SessionTask::Kind::Check, {}}, 10000, 300);
+    EXPECT_EQ(slowToken.failure, Failure::None) << slowToken.text.toStdString();
+    EXPECT_EQ(slowToken.state, MailboxSession::State::Committed);
+    EXPECT_EQ(rows.rows().size(), 1);
+}
+
 } // namespace
