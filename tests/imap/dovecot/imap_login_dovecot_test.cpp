@@ -35,23 +35,39 @@ QStringList loggedMethods(const testsupport::DovecotServer &server, int atLeast)
     return methods;
 }
 
-TEST(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
-{
-    const auto &certs = testsupport::TestCertificates::instance();
-    ASSERT_TRUE(certs.ok()) << certs.error().toStdString();
+// Dovecot with IMAP over TLS (self-signed, pinned), alice's one message, the password
+// mechanisms asked for and OAuth2 tokens checked against an endpoint that knows "good-token".
+class ImapLoginDovecotTest : public ::testing::Test {
+protected:
+    // Skips the test where Dovecot cannot run (not root).
+    void startDovecot(const QByteArray &mechanisms)
+    {
+        const auto &certs = testsupport::TestCertificates::instance();
+        ASSERT_TRUE(certs.ok()) << certs.error().toStdString();
+        ASSERT_TRUE(endpoint.start({QStringLiteral("good-token=alice")}));
+        server.addUser("alice", "secret");
+        server.enableImap();
+        server.setAuthMechanisms(mechanisms);
+        server.setOAuth2Introspection(endpoint.url());
+        const testsupport::CertificateFiles self = certs.selfSigned();
+        server.requireTls(self.cert, self.key, false);
+        if (!server.start())
+            GTEST_SKIP() << server.error().toStdString();
+        server.deliver("alice", {"Subject: logged in\r\n\r\nhi\r\n"});
+        pin = testsupport::TestCertificates::pinOf(self.cert);
+    }
+    bool started() const { return !IsSkipped() && !HasFatalFailure(); }
+
     testsupport::IntrospectionEndpoint endpoint;
-    ASSERT_TRUE(endpoint.start({QStringLiteral("good-token=alice")}));
     testsupport::DovecotServer server;
-    server.addUser("alice", "secret");
-    server.enableImap();
-    server.setAuthMechanisms("plain cram-md5 scram-sha-1 scram-sha-256 xoauth2 oauthbearer");
-    server.setOAuth2Introspection(endpoint.url());
-    const testsupport::CertificateFiles self = certs.selfSigned();
-    server.requireTls(self.cert, self.key, false);
-    if (!server.start())
-        GTEST_SKIP() << server.error().toStdString();
-    server.deliver("alice", {"Subject: logged in\r\n\r\nhi\r\n"});
-    const QString pin = testsupport::TestCertificates::pinOf(self.cert);
+    QString pin;
+};
+
+TEST_F(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
+{
+    startDovecot("plain cram-md5 scram-sha-1 scram-sha-256 xoauth2 oauthbearer");
+    if (!started())
+        return;
 
     struct Case {
         Mechanism choice;
@@ -98,25 +114,14 @@ TEST(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
     EXPECT_EQ(loggedMethods(server, logins).size(), logins) << server.logText().toStdString();
 }
 
-TEST(ImapLoginDovecotTest, ATokenCommandTakingItsTimeIsNoSilence)
+TEST_F(ImapLoginDovecotTest, ATokenCommandTakingItsTimeIsNoSilence)
 {
-    const auto &certs = testsupport::TestCertificates::instance();
-    ASSERT_TRUE(certs.ok()) << certs.error().toStdString();
-    testsupport::IntrospectionEndpoint endpoint;
-    ASSERT_TRUE(endpoint.start({QStringLiteral("good-token=alice")}));
-    testsupport::DovecotServer server;
-    server.addUser("alice", "secret");
-    server.enableImap();
-    server.setAuthMechanisms("plain xoauth2 oauthbearer");
-    server.setOAuth2Introspection(endpoint.url());
-    const testsupport::CertificateFiles self = certs.selfSigned();
-    server.requireTls(self.cert, self.key, false);
-    if (!server.start())
-        GTEST_SKIP() << server.error().toStdString();
-    server.deliver("alice", {"Subject: logged in\r\n\r\nhi\r\n"});
+    startDovecot("plain xoauth2 oauthbearer");
+    if (!started())
+        return;
     settings::Account a = imaptest::imapAccount(server.imapsPort());
     a.Tls = 1;
-    a.TlsPin = testsupport::TestCertificates::pinOf(self.cert);
+    a.TlsPin = pin;
     a.Authmech = auth::storeValue(Mechanism::XOAuth2);
     // The token command takes four times the connection's bound on silence, as a user
     // answering a prompt would.
