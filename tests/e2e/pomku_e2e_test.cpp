@@ -17,34 +17,6 @@
 
 #include <csignal>
 
-namespace {
-
-const QString kJunkBlock = QStringLiteral("[自宅]\r\n"
-                                          "From:Lucky Winner <promo@spam.example>\r\n"
-                                          "Subject:You have won a prize\r\n"
-                                          "\r\n"
-                                          "From:広告センター <ad@spam.example>\r\n"
-                                          "Subject:未承認広告※春のセール\r\n"
-                                          "\r\n"
-                                          "From:経理部 <billing@spam.example>\r\n"
-                                          "Subject:Invoice 2007\r\n"
-                                          "\r\n");
-
-// The junk log holds one run: the date line, then the block above, all in code page 932.
-void expectOneJunkRun(const QByteArray &bytes)
-{
-    ASSERT_FALSE(bytes.isEmpty());
-    EXPECT_EQ(platform::toAnsi(platform::fromAnsi(bytes)), bytes);
-    EXPECT_TRUE(bytes.contains(platform::toAnsi(QStringLiteral("Subject:未承認広告※春のセール"))));
-    const QString text = platform::fromAnsi(bytes);
-    static const QRegularExpression dateLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d -{45}\r\n"));
-    EXPECT_TRUE(dateLine.match(text).hasMatch()) << text.toStdString();
-    EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1), kJunkBlock);
-}
-
-// Pictures of the windows, left in the build folder to be looked at.
-} // namespace
-
 // The program's own parts wired as pomku wires them, looked at from inside.
 TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
 {

@@ -1,0 +1,204 @@
+// The checker with an IMAP account, the way a user meets it: the same Japanese mail and junk
+// as the POP3 mailbox, in a real Dovecot's INBOX. The list, the alchemy into the server's Junk
+// folder, mail pushed while the checker idles, fetching a body and deleting into Trash, all
+// without the mail ever being marked read.
+
+#include "e2e_fixture.h"
+
+#include "blocking_imap_client.h"
+#include "mail_builder.h"
+#include "mascot/mascot_state.h"
+#include "platform/codepage.h"
+#include "platform/single_instance.h"
+#include "pump.h"
+#include "settings/settings_store.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using testsupport::BlockingImapClient;
+using testsupport::pumpUntil;
+
+namespace {
+
+// A folder as another mail program sees it.
+struct FolderView {
+    int count = -1;       // messages in it; -1 when it could not be looked at
+    QStringList senders;  // the From addresses, sorted
+    bool anySeen = false; // whether any message carries \Seen
+};
+
+// Good mail, as a Japanese mail program sends it: ISO-2022-JP headers and body.
+QByteArray japaneseMail()
+{
+    return "From: " + testsupport::jisWord(QStringLiteral("鈴木 一郎")) + " <suzuki@example.jp>\r\n"
+           "To: taro@example.jp\r\n"
+           "Subject: " + testsupport::jisWord(QStringLiteral("週末の予定")) + "\r\n"
+           "Date: Sat, 12 May 2007 10:00:00 +0900\r\n"
+           "Message-ID: <weekend@example.jp>\r\n"
+           "MIME-Version: 1.0\r\n"
+           "Content-Type: text/plain; charset=ISO-2022-JP\r\n"
+           "Content-Transfer-Encoding: 7bit\r\n"
+           "\r\n" +
+           testsupport::toIso2022jp(QStringLiteral("土曜日は十時に集合です。")) + "\r\n";
+}
+
+class ImapEndToEndTest : public EndToEndTest {
+protected:
+    bool overImap() const override { return true; }
+
+    FolderView folder(const QByteArray &name)
+    {
+        FolderView view;
+        BlockingImapClient client;
+        if (!client.connectTo(dovecot.imapPort()) || !client.login("taro", "himitsu"))
+            return view;
+        const QByteArray examined = client.command("EXAMINE " + name);
+        static const QRegularExpression exists(QStringLiteral("\\* (\\d+) EXISTS"));
+        const QRegularExpressionMatch count = exists.match(QString::fromLatin1(examined));
+        if (!BlockingImapClient::ok(examined) || !count.hasMatch())
+            return view;
+        view.count = count.captured(1).toInt();
+        if (view.count > 0) {
+            const QString fetched =
+                QString::fromLatin1(client.command("FETCH 1:* (FLAGS BODY.PEEK[HEADER.FIELDS (FROM)])"));
+            static const QRegularExpression address(QStringLiteral("<([^<>\\s]+@[^<>\\s]+)>"));
+            for (const QRegularExpressionMatch &m : address.globalMatch(fetched))
+                view.senders << m.captured(1);
+            view.senders.sort();
+            view.anySeen = fetched.contains(QStringLiteral("\\Seen"));
+        }
+        client.command("LOGOUT");
+        return view;
+    }
+
+    // The addresses each folder should hold, and that nothing in them is marked read.
+    void expectFolders(const QStringList &inbox, const QStringList &junk, const QStringList &trash)
+    {
+        const struct {
+            const char *name;
+            QStringList senders;
+        } expected[] = {{"INBOX", inbox}, {"Junk", junk}, {"Trash", trash}};
+        for (const auto &e : expected) {
+            SCOPED_TRACE(e.name);
+            QStringList sorted = e.senders;
+            sorted.sort();
+            const FolderView view = folder(e.name);
+            EXPECT_EQ(view.count, sorted.size());
+            EXPECT_EQ(view.senders, sorted);
+            EXPECT_FALSE(view.anySeen) << "the checker never marks mail read";
+        }
+    }
+};
+
+const QString kYamada = QStringLiteral("yamada@example.jp");
+const QString kHanako = QStringLiteral("hanako@example.jp");
+const QString kSuzuki = QStringLiteral("suzuki@example.jp");
+const QStringList kJunkSenders = {QStringLiteral("promo@spam.example"), QStringLiteral("ad@spam.example"),
+                                  QStringLiteral("billing@spam.example")};
+
+} // namespace
+
+TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
+{
+    // Timed checks far away: whatever comes after the start comes by push. The arrival's
+    // sound is on, so the mascot's walk is heard to its end.
+    settings::writeSetting(QStringLiteral("Checktimerval"), QStringLiteral("60"));
+    settings::writeSetting(QStringLiteral("Option2value"), QStringLiteral("1"));
+    WiredPomku pomku;
+    platform::SingleInstance instance(QStringLiteral("pomku"));
+    ASSERT_TRUE(pomku.form.startUp(instance));
+    const mailform::MailGrid *grid = pomku.form.lvwMailBox();
+    mascot::zapoform &zapo = pomku.mascot.zapo();
+
+    // The check at start lists all five, decoded, with "N".
+    ASSERT_TRUE(pumpUntil([&] { return grid->rowCountWithHeader() == 6; }, 20000)) << pomku.form.windowTitle().toStdString();
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
+    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("会議の資料について"));
+    EXPECT_EQ(grid->cellText(4, 3), QStringLiteral("広告センター <ad@spam.example>"));
+    EXPECT_EQ(grid->cellText(4, 4), QStringLiteral("未承認広告※春のセール"));
+    EXPECT_TRUE(grid->hasCellPicture(5, 2)) << "the multipart message shows the clip";
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(grid->cellText(r, 0), QStringLiteral("N")) << r;
+    EXPECT_EQ(pomku.form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
+    pomku.form.grab().save(screenshotPath(QStringLiteral("imap_list_first_check.png")));
+
+    // After the arrival the alchemy moves exactly the junk into Junk; the re-check lists the rest.
+    ASSERT_TRUE(pumpUntil([&] { return pomku.form.windowTitle() == QStringLiteral("2通のメールが届いてるぜ!") &&
+                                       folder("Junk").count == kJunk; },
+                          40000))
+        << pomku.form.windowTitle().toStdString();
+    ASSERT_EQ(grid->rowCountWithHeader(), 3);
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
+    EXPECT_EQ(grid->cellText(2, 4), QStringLiteral("明日のランチ"));
+    EXPECT_EQ(grid->cellText(1, 0) + grid->cellText(2, 0), QString());
+    expectFolders({kYamada, kHanako}, kJunkSenders, {});
+    EXPECT_EQ(pomku.engine.junkCounter(), kJunk);
+    expectOneJunkRun(junkLogBytes());
+    EXPECT_FALSE(pomku.form.isVisible());
+
+    // Push: mail delivered while the checker idles reaches the list and the mascot walks for
+    // it as for new POP3 mail, its sound at the walk's end, the letter on its back.
+    ASSERT_TRUE(pumpUntil([&] { return zapo.mascotState != mascot::kStateRcvMail && zapo.mascotState != mascot::kStateAlchemy; }, 20000));
+    ASSERT_NE(pomku.engine.push().watchOf(1), nullptr) << "the IMAP account is watched";
+    const qsizetype sounds = pomku.sound.calls.size();
+    ASSERT_TRUE(dovecot.deliverByAgent("taro", japaneseMail())) << dovecot.logText().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return grid->rowCountWithHeader() == 4; }, 15000)) << "the push reached the list";
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("N"));
+    EXPECT_EQ(grid->cellText(3, 3), QStringLiteral("鈴木 一郎 <suzuki@example.jp>"));
+    EXPECT_EQ(grid->cellText(3, 4), QStringLiteral("週末の予定"));
+    EXPECT_EQ(grid->cellText(1, 0) + grid->cellText(2, 0), QString()) << "the old rows stay seen";
+    EXPECT_EQ(pomku.form.windowTitle(), QStringLiteral("3通のメールが届いてるぜ!"));
+    EXPECT_EQ(zapo.mascotState, mascot::kStateRcvMail);
+    EXPECT_EQ(zapo.newMailFlag, 1);
+    ASSERT_TRUE(pumpUntil([&] { return pomku.sound.calls.size() > sounds; }, 15000)) << "the walk ends with the sound";
+    EXPECT_EQ(pomku.sound.calls.value(sounds), platform::RecordingSound::Call({platform::RecordingSound::Kind::Beep, {}}));
+    EXPECT_EQ(zapo.balloonForm().balloonNo(), 0) << "and the mascot says so";
+    pomku.form.grab().save(screenshotPath(QStringLiteral("imap_list_pushed.png")));
+    // The alchemy after the walk finds no junk and the mascot comes back to rest; the new mail stays.
+    ASSERT_TRUE(pumpUntil([&] { return zapo.mascotState == mascot::kStateRestore; }, 20000)) << zapo.mascotState;
+    EXPECT_EQ(grid->rowCountWithHeader(), 4);
+    EXPECT_EQ(folder("INBOX").count, 3);
+
+    // Fetch the pushed message and read it: the server still has it unread.
+    pomku.form.lvwMailBox()->setCurrentDesignRow(3);
+    pomku.form.lvwMailBoxClick();
+    EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("○"));
+    pomku.form.RetrBt()->click();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !pomku.engine.mailTable().entry(3, 1).bodyText.isEmpty() && grid->isEnabled(); }, 20000));
+    EXPECT_TRUE(grid->isBold(3, 3));
+    pomku.form.lvwMailBoxClick(); // the double click's first click
+    pomku.form.lvwMailBoxDblClick();
+    ASSERT_NE(pomku.form.viewform(), nullptr);
+    EXPECT_TRUE(pomku.form.viewform()->text().startsWith(
+        QStringLiteral("Subject: 週末の予定\n   From: 鈴木 一郎 <suzuki@example.jp>\n\n")))
+        << pomku.form.viewform()->text().toStdString();
+    EXPECT_TRUE(pomku.form.viewform()->text().contains(QStringLiteral("土曜日は十時に集合です。")));
+    pomku.form.viewform()->grab().save(screenshotPath(QStringLiteral("imap_viewer.png")));
+    expectFolders({kYamada, kHanako, kSuzuki}, kJunkSenders, {});
+
+    // Delete one marked message through the list: it goes to Trash, the others stay.
+    EXPECT_TRUE(pomku.dialogs.shown.isEmpty()) << pomku.dialogs.shown.value(0).text.toStdString();
+    pomku.form.lvwMailBox()->setCurrentDesignRow(2);
+    pomku.form.lvwMailBoxClick();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid->cellText(r, 1), r == 2 ? QStringLiteral("○") : QString()) << r;
+    pomku.dialogs.answers = {platform::MsgResult::Yes};
+    pomku.form.DelBtClick();
+    ASSERT_TRUE(pumpUntil([&] { return folder("Trash").count == 1 && grid->rowCountWithHeader() == 3 && grid->isEnabled(); },
+                          20000))
+        << pomku.form.windowTitle().toStdString();
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
+    EXPECT_EQ(grid->cellText(2, 3), QStringLiteral("鈴木 一郎 <suzuki@example.jp>"));
+    expectFolders({kYamada, kSuzuki}, kJunkSenders, {kHanako});
+    // The counter counts every removal, as for POP3; the junk log only the alchemy's.
+    EXPECT_EQ(pomku.engine.junkCounter(), kJunk + 1);
+    expectOneJunkRun(junkLogBytes());
+    pomku.form.grab().save(screenshotPath(QStringLiteral("imap_list_after_delete.png")));
+
+    // The only box was the question before the deletion.
+    ASSERT_EQ(pomku.dialogs.shown.size(), 1);
+    EXPECT_EQ(pomku.dialogs.shown[0].text, QStringLiteral("○の付いたメールを削除するぜ\r\nホントにいいか？"));
+}
