@@ -12,6 +12,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+QString windowWithTitle(const QString &titlePattern)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), titlePattern});
+    search.waitForFinished(5000);
+    return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
 void expectOneJunkRun(const QByteArray &bytes)
 {
     static const QString junkBlock = QStringLiteral("[自宅]\r\n"

@@ -22,6 +22,9 @@ inline QString screenshotPath(const QString &name)
     return QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/") + name;
 }
 
+// The first X window whose title matches the pattern (xdotool's id), empty when there is none.
+QString windowWithTitle(const QString &titlePattern);
+
 // The junk log holds one run of the alchemy over the mailbox: its date line, then the three
 // junk messages' block under the account's name, all in code page 932.
 void expectOneJunkRun(const QByteArray &bytes);

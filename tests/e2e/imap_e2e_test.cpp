@@ -13,9 +13,11 @@
 #include "pump.h"
 #include "settings/settings_store.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
-#include <algorithm>
+#include <csignal>
 
 using testsupport::BlockingImapClient;
 using testsupport::pumpUntil;
@@ -201,4 +203,54 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
     // The only box was the question before the deletion.
     ASSERT_EQ(pomku.dialogs.shown.size(), 1);
     EXPECT_EQ(pomku.dialogs.shown[0].text, QStringLiteral("○の付いたメールを削除するぜ\r\nホントにいいか？"));
+}
+
+// The real program under X with the IMAP account: the junk ends in Junk, mail delivered
+// while it idles shows in the window's title without a timed check, and the session's end
+// stops it cleanly with its state stored.
+TEST_F(ImapEndToEndTest, RealPomkuMovesJunkHearsPushedMailAndEndsCleanly)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X display (scripts/test runs this under Xvfb)";
+    // Its global keys would take Ctrl+F2..F7 from the hot-key tests sharing this X display.
+    for (int slot = 0; slot < 6; ++slot)
+        settings::writeSetting(QStringLiteral("Hotkeynum%1").arg(slot), QStringLiteral("0"));
+    settings::writeSetting(QStringLiteral("Checktimerval"), QStringLiteral("60"));
+    const QString binary = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/app/pomku");
+    ASSERT_TRUE(QFile::exists(binary)) << binary.toStdString();
+    QProcess pomku;
+    pomku.setProcessChannelMode(QProcess::ForwardedChannels);
+    pomku.start(binary, {});
+    ASSERT_TRUE(pomku.waitForStarted());
+
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return !windowWithTitle(QStringLiteral("^2通のメールが届いてるぜ!$")).isEmpty() &&
+                   folder("Junk").count == kJunk;
+        },
+        60000));
+    expectFolders({kYamada, kHanako}, kJunkSenders, {});
+    expectOneJunkRun(junkLogBytes());
+
+    ASSERT_TRUE(dovecot.deliverByAgent("taro", japaneseMail())) << dovecot.logText().toStdString();
+    QString window;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            window = windowWithTitle(QStringLiteral("^3通のメールが届いてるぜ!$"));
+            return !window.isEmpty();
+        },
+        20000))
+        << "the pushed mail is counted";
+    const QString shot = screenshotPath(QStringLiteral("imap_pomku_list.png"));
+    QFile::remove(shot);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, shot}), 0);
+    EXPECT_TRUE(QFile::exists(shot));
+
+    ::kill(pid_t(pomku.processId()), SIGTERM);
+    ASSERT_TRUE(pomku.waitForFinished(20000));
+    EXPECT_EQ(pomku.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(pomku.exitCode(), 0);
+    settings::reloadStore();
+    EXPECT_EQ(settings::readSetting(QStringLiteral("Pomkucnt")), QString::number(kJunk));
+    expectFolders({kYamada, kHanako, kSuzuki}, kJunkSenders, {});
 }

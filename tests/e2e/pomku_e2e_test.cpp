@@ -97,12 +97,6 @@ TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
     ASSERT_TRUE(pomku.waitForStarted());
 
     // Done when the junk is gone from the server and the re-check has listed the rest.
-    auto windowWithTitle = [](const QString &title) {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-    };
     QString window;
     ASSERT_TRUE(testsupport::pumpUntil(
         [&] {
