@@ -112,7 +112,9 @@ void CheckEngine::checkAccounts(const QSet<int> &accounts)
 {
     if (accounts.isEmpty())
         return;
-    if (m_runUnderway) {
+    // Held like a timed check: behind the run under way, and while timed checks are paused
+    // (the menu, the held list), where the user may be marking the rows it would rebuild.
+    if (m_runUnderway || !checktimer.isEnabled()) {
         m_pushed.unite(accounts);
         return;
     }
@@ -125,7 +127,7 @@ void CheckEngine::runPushedChecks()
         return;
     // From the event loop: the run that just ended is still on the stack.
     QMetaObject::invokeMethod(this, [this] {
-        if (m_runUnderway)
+        if (m_runUnderway || !checktimer.isEnabled())
             return;
         const QSet<int> accounts = std::exchange(m_pushed, {});
         checkAccounts(accounts);

@@ -79,8 +79,11 @@ public:
     bool anyNewMail() const;
     void checkNext();
     // A check of these accounts only (numbers from 1), as a timed check is: at once, or once
-    // the check or run under way has ended. New mail pushed by a server comes this way.
+    // the check or run under way has ended and timed checks run again (runPushedChecks).
+    // New mail pushed by a server comes this way.
     void checkAccounts(const QSet<int> &accounts);
+    // The pushed checks held back, started now unless something still holds them.
+    void runPushedChecks();
 
     // Retrieve and delete runs.
     void startRetrieve(); // the click of RetrBt
@@ -178,7 +181,6 @@ private:
     void startSession(SockMode mode);
     void startOtherRun(SockMode mode);
     void startCycle(qint16 mode, const QSet<int> &only);
-    void runPushedChecks();
     qint64 bytesSoFar() const;
     std::unique_ptr<SessionJob> jobOf(SockMode mode) const;
     platform::Timer &driverTimerOf(SockMode mode);

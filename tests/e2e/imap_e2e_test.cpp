@@ -6,6 +6,7 @@
 #include "e2e_fixture.h"
 
 #include "blocking_imap_client.h"
+#include "imap/push_watches.h"
 #include "mail_builder.h"
 #include "mascot/mascot_state.h"
 #include "platform/codepage.h"
@@ -32,18 +33,24 @@ struct FolderView {
 };
 
 // Good mail, as a Japanese mail program sends it: ISO-2022-JP headers and body.
-QByteArray japaneseMail()
+QByteArray japaneseMail(const QString &name, const QByteArray &address, const QString &subject, const QString &body)
 {
-    return "From: " + testsupport::jisWord(QStringLiteral("鈴木 一郎")) + " <suzuki@example.jp>\r\n"
+    return "From: " + testsupport::jisWord(name) + " <" + address + ">\r\n"
            "To: taro@example.jp\r\n"
-           "Subject: " + testsupport::jisWord(QStringLiteral("週末の予定")) + "\r\n"
+           "Subject: " + testsupport::jisWord(subject) + "\r\n"
            "Date: Sat, 12 May 2007 10:00:00 +0900\r\n"
-           "Message-ID: <weekend@example.jp>\r\n"
+           "Message-ID: <1." + address + ">\r\n"
            "MIME-Version: 1.0\r\n"
            "Content-Type: text/plain; charset=ISO-2022-JP\r\n"
            "Content-Transfer-Encoding: 7bit\r\n"
            "\r\n" +
-           testsupport::toIso2022jp(QStringLiteral("土曜日は十時に集合です。")) + "\r\n";
+           testsupport::toIso2022jp(body) + "\r\n";
+}
+
+QByteArray weekendMail()
+{
+    return japaneseMail(QStringLiteral("鈴木 一郎"), "suzuki@example.jp", QStringLiteral("週末の予定"),
+                        QStringLiteral("土曜日は十時に集合です。"));
 }
 
 class ImapEndToEndTest : public EndToEndTest {
@@ -108,6 +115,7 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
     // sound is on, so the mascot's walk is heard to its end.
     settings::writeSetting(QStringLiteral("Checktimerval"), QStringLiteral("60"));
     settings::writeSetting(QStringLiteral("Option2value"), QStringLiteral("1"));
+    settings::writeSetting(QStringLiteral("Option12value"), QStringLiteral("1"));
     WiredPomku pomku;
     platform::SingleInstance instance(QStringLiteral("pomku"));
     ASSERT_TRUE(pomku.form.startUp(instance));
@@ -145,7 +153,7 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
     ASSERT_TRUE(pumpUntil([&] { return zapo.mascotState != mascot::kStateRcvMail && zapo.mascotState != mascot::kStateAlchemy; }, 20000));
     ASSERT_NE(pomku.engine.push().watchOf(1), nullptr) << "the IMAP account is watched";
     const qsizetype sounds = pomku.sound.calls.size();
-    ASSERT_TRUE(dovecot.deliverByAgent("taro", japaneseMail())) << dovecot.logText().toStdString();
+    ASSERT_TRUE(dovecot.deliverByAgent("taro", weekendMail())) << dovecot.logText().toStdString();
     ASSERT_TRUE(pumpUntil([&] { return grid->rowCountWithHeader() == 4; }, 15000)) << "the push reached the list";
     EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("N"));
     EXPECT_EQ(grid->cellText(3, 3), QStringLiteral("鈴木 一郎 <suzuki@example.jp>"));
@@ -203,6 +211,29 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
     // The only box was the question before the deletion.
     ASSERT_EQ(pomku.dialogs.shown.size(), 1);
     EXPECT_EQ(pomku.dialogs.shown[0].text, QStringLiteral("○の付いたメールを削除するぜ\r\nホントにいいか？"));
+
+    // The list held open (the mascot double-clicked, "no checks while the list is shown"):
+    // pushed mail waits like a timed check, so the rows the user is marking stay; closing the
+    // list checks at once.
+    int pushes = 0;
+    QObject::connect(&pomku.engine.push(), &imap::PushWatches::checkAccount, &pomku.form, [&] { ++pushes; });
+    pomku.form.mnu_pop();
+    ASSERT_TRUE(pomku.form.isVisible());
+    pomku.form.lvwMailBox()->setCurrentDesignRow(1);
+    pomku.form.lvwMailBoxClick();
+    ASSERT_TRUE(dovecot.deliverByAgent("taro", japaneseMail(QStringLiteral("田中 花子"), "tanaka@example.jp",
+                                                            QStringLiteral("来週の打ち合わせ"),
+                                                            QStringLiteral("月曜日でお願いします。"))));
+    ASSERT_TRUE(pumpUntil([&] { return pushes > 0; }, 15000)) << "the server told of the new mail";
+    testsupport::pumpFor(300);
+    EXPECT_FALSE(pomku.form.windowTitle().contains(QStringLiteral("チェック中"))) << pomku.form.windowTitle().toStdString();
+    EXPECT_EQ(grid->rowCountWithHeader(), 3);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("○")) << "the user's mark stays";
+    pomku.form.OkBtClick();
+    ASSERT_TRUE(pumpUntil([&] { return grid->rowCountWithHeader() == 4; }, 15000)) << pomku.form.windowTitle().toStdString();
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("N"));
+    EXPECT_EQ(grid->cellText(3, 4), QStringLiteral("来週の打ち合わせ"));
+    EXPECT_EQ(pomku.dialogs.shown.size(), 1);
 }
 
 // The real program under X with the IMAP account: the junk ends in Junk, mail delivered
@@ -232,7 +263,7 @@ TEST_F(ImapEndToEndTest, RealPomkuMovesJunkHearsPushedMailAndEndsCleanly)
     expectFolders({kYamada, kHanako}, kJunkSenders, {});
     expectOneJunkRun(junkLogBytes());
 
-    ASSERT_TRUE(dovecot.deliverByAgent("taro", japaneseMail())) << dovecot.logText().toStdString();
+    ASSERT_TRUE(dovecot.deliverByAgent("taro", weekendMail())) << dovecot.logText().toStdString();
     QString window;
     ASSERT_TRUE(pumpUntil(
         [&] {
