@@ -141,7 +141,8 @@ public:
 
     // The timers of the list window; tests fire their ticks.
     platform::Timer checktimer{60000};  // running from the start; a check every "Checktimerval" ticks
-    platform::Timer logontimer{1000};   // the step to the next account of a check
+    static constexpr int kStepMs = 1000;
+    platform::Timer logontimer{kStepMs}; // the step to the next account of a check
     platform::Timer timeuptimer{60000}; // a minute of the current session's progress
     platform::Timer closetimer{1000};   // started by Popup_Sound; hides the list
     platform::Timer retrtimer{1000};    // the step to the next account of a retrieve run
@@ -181,6 +182,8 @@ private:
     void startSession(SockMode mode);
     void startOtherRun(SockMode mode);
     void startCycle(qint16 mode, const QSet<int> &only);
+    // Whether a check of pushed accounts only has none of them left to check.
+    bool pushedAccountsDone() const;
     qint64 bytesSoFar() const;
     std::unique_ptr<SessionJob> jobOf(SockMode mode) const;
     platform::Timer &driverTimerOf(SockMode mode);
