@@ -9,7 +9,6 @@
 #include "imap/push_watches.h"
 #include "mail_builder.h"
 #include "mascot/mascot_state.h"
-#include "platform/codepage.h"
 #include "platform/single_instance.h"
 #include "pump.h"
 #include "settings/settings_store.h"

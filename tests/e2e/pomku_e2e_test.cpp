@@ -3,7 +3,6 @@
 
 #include "e2e_fixture.h"
 
-#include "platform/codepage.h"
 #include "platform/single_instance.h"
 #include "pump.h"
 #include "settings/settings_store.h"
@@ -11,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
