@@ -81,6 +81,13 @@ protected:
         return view;
     }
 
+    // Whether the account's push connection waits in IDLE for news of its folder.
+    static bool idling(WiredPomku &pomku)
+    {
+        const imap::IdleWatch *watch = pomku.engine.push().watchOf(1);
+        return watch && watch->state() == imap::IdleWatch::State::Idling;
+    }
+
     // The addresses each folder should hold, and that nothing in them is marked read.
     void expectFolders(const QStringList &inbox, const QStringList &junk, const QStringList &trash)
     {
@@ -151,6 +158,7 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
     // it as for new POP3 mail, its sound at the walk's end, the letter on its back.
     ASSERT_TRUE(pumpUntil([&] { return zapo.mascotState != mascot::kStateRcvMail && zapo.mascotState != mascot::kStateAlchemy; }, 20000));
     ASSERT_NE(pomku.engine.push().watchOf(1), nullptr) << "the IMAP account is watched";
+    ASSERT_TRUE(pumpUntil([&] { return idling(pomku); }, 10000));
     const qsizetype sounds = pomku.sound.calls.size();
     ASSERT_TRUE(dovecot.deliverByAgent("taro", weekendMail())) << dovecot.logText().toStdString();
     ASSERT_TRUE(pumpUntil([&] { return grid->rowCountWithHeader() == 4; }, 15000)) << "the push reached the list";
@@ -220,6 +228,7 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
     ASSERT_TRUE(pomku.form.isVisible());
     pomku.form.lvwMailBox()->setCurrentDesignRow(1);
     pomku.form.lvwMailBoxClick();
+    ASSERT_TRUE(pumpUntil([&] { return idling(pomku); }, 10000));
     ASSERT_TRUE(dovecot.deliverByAgent("taro", japaneseMail(QStringLiteral("田中 花子"), "tanaka@example.jp",
                                                             QStringLiteral("来週の打ち合わせ"),
                                                             QStringLiteral("月曜日でお願いします。"))));
