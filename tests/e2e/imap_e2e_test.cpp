@@ -156,7 +156,8 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
 
     // Push: mail delivered while the checker idles reaches the list and the mascot walks for
     // it as for new POP3 mail, its sound at the walk's end, the letter on its back.
-    ASSERT_TRUE(pumpUntil([&] { return zapo.mascotState != mascot::kStateRcvMail && zapo.mascotState != mascot::kStateAlchemy; }, 20000));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return zapo.mascotState != mascot::kStateRcvMail && zapo.mascotState != mascot::kStateAlchemy; }, 20000));
     ASSERT_NE(pomku.engine.push().watchOf(1), nullptr) << "the IMAP account is watched";
     ASSERT_TRUE(pumpUntil([&] { return idling(pomku); }, 10000));
     const qsizetype sounds = pomku.sound.calls.size();
