@@ -1,6 +1,7 @@
 // A wrong password on a real Dovecot is never silent: the list's caption and the mascot's
 // balloon say which account and why (a new store also shows the server's words in a box),
-// and the next good check takes it all back.
+// and the next good check takes it all back. The same over POP3 and IMAP, where the push
+// connection's failing login adds no box of its own.
 
 #include "e2e_fixture.h"
 
@@ -21,9 +22,14 @@ void setPassword(const QString &password)
     settings::saveadata(1, account);
 }
 
+class CheckFailureEndToEndTest : public EndToEndTest, public testing::WithParamInterface<bool> {
+protected:
+    bool overImap() const override { return GetParam(); }
+};
+
 } // namespace
 
-TEST_F(EndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonUntilAGoodCheck)
+TEST_P(CheckFailureEndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonUntilAGoodCheck)
 {
     setPassword(QStringLiteral("machigai"));
     WiredPomku pomku;
@@ -69,3 +75,6 @@ TEST_F(EndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonUntilAGoodChe
     EXPECT_NE(balloon.balloonNo(), mascot::wdform::kWords);
     EXPECT_TRUE(pomku.dialogs.shown.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Protocols, CheckFailureEndToEndTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Imap" : "Pop3"; });
