@@ -5,6 +5,7 @@
 
 #include "e2e_fixture.h"
 
+#include "imap/push_watches.h"
 #include "platform/single_instance.h"
 #include "pump.h"
 #include "settings/account.h"
@@ -50,8 +51,9 @@ TEST_P(CheckFailureEndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonU
     EXPECT_TRUE(pomku.dialogs.shown[0].text.contains(QStringLiteral("Authentication failed")))
         << pomku.dialogs.shown[0].text.toStdString();
     pomku.form.show();
-    pomku.form.grab().save(screenshotPath(QStringLiteral("list_wrong_password.png")));
-    balloon.grab().save(screenshotPath(QStringLiteral("balloon_wrong_password.png")));
+    const QString protocol = overImap() ? QStringLiteral("imap_") : QString();
+    pomku.form.grab().save(screenshotPath(protocol + QStringLiteral("list_wrong_password.png")));
+    balloon.grab().save(screenshotPath(protocol + QStringLiteral("balloon_wrong_password.png")));
     pomku.form.hide();
 
     // Without error boxes ("Option3value" 1) the notice is the same, and no box comes.
@@ -74,6 +76,19 @@ TEST_P(CheckFailureEndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonU
     EXPECT_TRUE(pomku.mascot.zapo().notice().isEmpty());
     EXPECT_NE(balloon.balloonNo(), mascot::wdform::kWords);
     EXPECT_TRUE(pomku.dialogs.shown.isEmpty());
+
+    if (overImap()) {
+        // The push connection still holds the old password until the settings are read again,
+        // as at the options editor's end; then it logs in and idles.
+        auto idling = [&] {
+            const imap::IdleWatch *watch = pomku.engine.push().watchOf(1);
+            return watch && watch->state() == imap::IdleWatch::State::Idling;
+        };
+        EXPECT_FALSE(idling());
+        pomku.form.loadoption();
+        ASSERT_TRUE(testsupport::pumpUntil(idling, 10000));
+        EXPECT_TRUE(pomku.dialogs.shown.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, CheckFailureEndToEndTest, testing::Values(false, true),
