@@ -116,7 +116,7 @@ const QStringList kJunkSenders = {QStringLiteral("promo@spam.example"), QStringL
 
 } // namespace
 
-TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveAndDeleteOnAnImapInbox)
+TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveDeleteAndAHeldListOnAnImapInbox)
 {
     // Timed checks far away: whatever comes after the start comes by push. The arrival's
     // sound is on, so the mascot's walk is heard to its end.
