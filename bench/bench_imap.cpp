@@ -19,7 +19,8 @@
 //     1 s.
 //   BM_ImapDeliveryToListRow: the same through the checker's own parts: the push connections
 //     (PushWatches) ask the engine for a check of the account, whose IMAP run puts the row into
-//     the MailTable the list shows; median over 20 deliveries in median_ms. Target: under 1 s.
+//     the MailTable and whose end fills the list and tells the mascot; median over 20
+//     deliveries in median_ms. Target: under 1 s.
 //
 // Needs root and Dovecot, like the tests: build/bench/bench_imap
 
@@ -259,12 +260,13 @@ void BM_ImapDeliveryToListRow(benchmark::State &state)
         clock.start();
         if (!f.deliverOne())
             return state.SkipWithError("no delivery");
-        if (!testsupport::pumpUntil([&] { return table.check(1).mailCount == rowsBefore + 1; }, 10000))
+        // The list is filled and the mascot told when the check ends.
+        if (!testsupport::pumpUntil(
+                [&] { return table.check(1).mailCount == rowsBefore + 1 && host.checkEnds > endsBefore; }, 10000))
             return state.SkipWithError("no row");
         ms.append(clock.nsecsElapsed() / 1e6);
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        // The end of the check (its one-second step) before the next delivery.
-        if (!testsupport::pumpUntil([&] { return host.checkEnds > endsBefore && !engine.runUnderway(); }, 10000))
+        if (!testsupport::pumpUntil([&] { return !engine.runUnderway(); }, 10000))
             return state.SkipWithError("the check did not end");
     }
     std::sort(ms.begin(), ms.end());

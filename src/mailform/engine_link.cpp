@@ -227,8 +227,9 @@ void EngineLink::startCloseTimer()
 void EngineLink::startCheckTimer()
 {
     m_engine->checktimer.start();
-    // A wake that came while timed checks were paused has its turn now.
+    // A wake or pushed mail that came while timed checks were paused has its turn now.
     m_engine->wakeCheckIfDue();
+    m_engine->runPushedChecks();
 }
 
 void EngineLink::stopCheckTimer()

@@ -112,7 +112,9 @@ void CheckEngine::checkAccounts(const QSet<int> &accounts)
 {
     if (accounts.isEmpty())
         return;
-    if (m_runUnderway) {
+    // Held like a timed check: behind the run under way, and while timed checks are paused
+    // (the menu, the held list), where the user may be marking the rows it would rebuild.
+    if (m_runUnderway || !checktimer.isEnabled()) {
         m_pushed.unite(accounts);
         return;
     }
@@ -125,7 +127,7 @@ void CheckEngine::runPushedChecks()
         return;
     // From the event loop: the run that just ended is still on the stack.
     QMetaObject::invokeMethod(this, [this] {
-        if (m_runUnderway)
+        if (m_runUnderway || !checktimer.isEnabled())
             return;
         const QSet<int> accounts = std::exchange(m_pushed, {});
         checkAccounts(accounts);
@@ -279,7 +281,13 @@ void CheckEngine::applyOutcome(const SessionOutcome &outcome)
     if (outcome.committed) {
         closeConnection();
         m_sockTag = SockTag::SockIdle;
-        driverTimerOf(m_sockMode).start();
+        // The mail a server pushed reaches the list at once: a check of pushed accounts skips
+        // the step's second once none of them is left and nothing is to be said first.
+        platform::Timer &driver = driverTimerOf(m_sockMode);
+        const bool atOnce = m_sockMode == SockMode::Check && outcome.error.isEmpty() && outcome.mustTell.isEmpty() &&
+                            pushedAccountsDone();
+        driver.setInterval(atOnce ? 0 : kStepMs);
+        driver.start();
         if (m_sockMode == SockMode::Check)
             m_host.checkSucceeded(m_curAcct);
     }
@@ -300,8 +308,10 @@ void CheckEngine::applyOutcome(const SessionOutcome &outcome)
     // Nothing of this run goes on while an error box is open.
     if (!outcome.error.isEmpty() && !waitsForNetwork)
         ShowErrMsg(outcome.error);
-    if (!outcome.committed && connection == m_connection)
+    if (!outcome.committed && connection == m_connection) {
+        driverTimerOf(m_sockMode).setInterval(kStepMs);
         driverTimerOf(m_sockMode).start();
+    }
 }
 
 void CheckEngine::restartTimeup()
@@ -365,6 +375,7 @@ void CheckEngine::timeuptimerTick()
     } else if (m_otherRun && m_otherRun->running()) {
         m_otherRun->cutShort(); // the same
     } else {
+        driverTimerOf(mode).setInterval(kStepMs);
         driverTimerOf(mode).start();
     }
     if (mode != SockMode::Check)
@@ -408,6 +419,16 @@ std::unique_ptr<SessionJob> CheckEngine::jobOf(SockMode mode) const
         break;
     }
     return std::make_unique<CheckJob>();
+}
+
+bool CheckEngine::pushedAccountsDone() const
+{
+    if (m_onlyAccounts.isEmpty())
+        return false;
+    for (int a : m_onlyAccounts)
+        if (a > m_curAcct && a <= options.accountno)
+            return false;
+    return true;
 }
 
 platform::Timer &CheckEngine::driverTimerOf(SockMode mode)

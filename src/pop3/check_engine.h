@@ -79,8 +79,11 @@ public:
     bool anyNewMail() const;
     void checkNext();
     // A check of these accounts only (numbers from 1), as a timed check is: at once, or once
-    // the check or run under way has ended. New mail pushed by a server comes this way.
+    // the check or run under way has ended and timed checks run again (runPushedChecks).
+    // New mail pushed by a server comes this way.
     void checkAccounts(const QSet<int> &accounts);
+    // The pushed checks held back, started now unless something still holds them.
+    void runPushedChecks();
 
     // Retrieve and delete runs.
     void startRetrieve(); // the click of RetrBt
@@ -138,7 +141,8 @@ public:
 
     // The timers of the list window; tests fire their ticks.
     platform::Timer checktimer{60000};  // running from the start; a check every "Checktimerval" ticks
-    platform::Timer logontimer{1000};   // the step to the next account of a check
+    static constexpr int kStepMs = 1000;
+    platform::Timer logontimer{kStepMs}; // the step to the next account of a check
     platform::Timer timeuptimer{60000}; // a minute of the current session's progress
     platform::Timer closetimer{1000};   // started by Popup_Sound; hides the list
     platform::Timer retrtimer{1000};    // the step to the next account of a retrieve run
@@ -178,7 +182,8 @@ private:
     void startSession(SockMode mode);
     void startOtherRun(SockMode mode);
     void startCycle(qint16 mode, const QSet<int> &only);
-    void runPushedChecks();
+    // Whether a check of pushed accounts only has none of them left to check.
+    bool pushedAccountsDone() const;
     qint64 bytesSoFar() const;
     std::unique_ptr<SessionJob> jobOf(SockMode mode) const;
     platform::Timer &driverTimerOf(SockMode mode);

@@ -1,9 +1,11 @@
 // A wrong password on a real Dovecot is never silent: the list's caption and the mascot's
 // balloon say which account and why (a new store also shows the server's words in a box),
-// and the next good check takes it all back.
+// and the next good check takes it all back. The same over POP3 and IMAP, where the push
+// connection's failing login adds no box of its own.
 
 #include "e2e_fixture.h"
 
+#include "imap/push_watches.h"
 #include "platform/single_instance.h"
 #include "pump.h"
 #include "settings/account.h"
@@ -21,9 +23,14 @@ void setPassword(const QString &password)
     settings::saveadata(1, account);
 }
 
+class CheckFailureEndToEndTest : public EndToEndTest, public testing::WithParamInterface<bool> {
+protected:
+    bool overImap() const override { return GetParam(); }
+};
+
 } // namespace
 
-TEST_F(EndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonUntilAGoodCheck)
+TEST_P(CheckFailureEndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonUntilAGoodCheck)
 {
     setPassword(QStringLiteral("machigai"));
     WiredPomku pomku;
@@ -44,8 +51,9 @@ TEST_F(EndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonUntilAGoodChe
     EXPECT_TRUE(pomku.dialogs.shown[0].text.contains(QStringLiteral("Authentication failed")))
         << pomku.dialogs.shown[0].text.toStdString();
     pomku.form.show();
-    pomku.form.grab().save(screenshotPath(QStringLiteral("list_wrong_password.png")));
-    balloon.grab().save(screenshotPath(QStringLiteral("balloon_wrong_password.png")));
+    const QString protocol = overImap() ? QStringLiteral("imap_") : QString();
+    pomku.form.grab().save(screenshotPath(protocol + QStringLiteral("list_wrong_password.png")));
+    balloon.grab().save(screenshotPath(protocol + QStringLiteral("balloon_wrong_password.png")));
     pomku.form.hide();
 
     // Without error boxes ("Option3value" 1) the notice is the same, and no box comes.
@@ -68,4 +76,20 @@ TEST_F(EndToEndTest, AWrongPasswordIsNamedInTheCaptionAndTheBalloonUntilAGoodChe
     EXPECT_TRUE(pomku.mascot.zapo().notice().isEmpty());
     EXPECT_NE(balloon.balloonNo(), mascot::wdform::kWords);
     EXPECT_TRUE(pomku.dialogs.shown.isEmpty());
+
+    if (overImap()) {
+        // The push connection still holds the old password until the settings are read again,
+        // as at the options editor's end; then it logs in and idles.
+        auto idling = [&] {
+            const imap::IdleWatch *watch = pomku.engine.push().watchOf(1);
+            return watch && watch->state() == imap::IdleWatch::State::Idling;
+        };
+        EXPECT_FALSE(idling());
+        pomku.form.loadoption();
+        ASSERT_TRUE(testsupport::pumpUntil(idling, 10000));
+        EXPECT_TRUE(pomku.dialogs.shown.isEmpty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Protocols, CheckFailureEndToEndTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Imap" : "Pop3"; });

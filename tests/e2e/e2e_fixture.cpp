@@ -1,6 +1,7 @@
 #include "e2e_fixture.h"
 
 #include "blocking_pop3_client.h"
+#include "platform/codepage.h"
 #include "settings/account.h"
 #include "settings/list_files.h"
 #include "settings/settings_store.h"
@@ -8,13 +9,45 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+QString windowWithTitle(const QString &titlePattern)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), titlePattern});
+    search.waitForFinished(5000);
+    return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+void expectOneJunkRun(const QByteArray &bytes)
+{
+    static const QString junkBlock = QStringLiteral("[自宅]\r\n"
+                                                    "From:Lucky Winner <promo@spam.example>\r\n"
+                                                    "Subject:You have won a prize\r\n"
+                                                    "\r\n"
+                                                    "From:広告センター <ad@spam.example>\r\n"
+                                                    "Subject:未承認広告※春のセール\r\n"
+                                                    "\r\n"
+                                                    "From:経理部 <billing@spam.example>\r\n"
+                                                    "Subject:Invoice 2007\r\n"
+                                                    "\r\n");
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(platform::toAnsi(platform::fromAnsi(bytes)), bytes);
+    EXPECT_TRUE(bytes.contains(platform::toAnsi(QStringLiteral("Subject:未承認広告※春のセール"))));
+    const QString text = platform::fromAnsi(bytes);
+    static const QRegularExpression dateLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d -{45}\r\n"));
+    EXPECT_TRUE(dateLine.match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1), junkBlock);
+}
 
 void EndToEndTest::SetUp()
 {
     TempUserDirsTest::SetUp();
     settings::reloadStore();
     dovecot.addUser("taro", "himitsu");
+    if (overImap())
+        dovecot.enableImap();
     ASSERT_TRUE(dovecot.start()) << dovecot.error().toStdString();
 
     QTemporaryDir mails;
@@ -38,6 +71,10 @@ void EndToEndTest::SetUp()
     account.Portno = qint16(dovecot.port());
     account.Uname = QStringLiteral("taro");
     account.Passw = QStringLiteral("himitsu");
+    if (overImap()) {
+        account.Proto = settings::kProtoImap;
+        account.Portno = qint16(dovecot.imapPort());
+    }
     settings::saveadata(1, account);
     settings::writeSetting(QStringLiteral("accountno"), QStringLiteral("1"));
     settings::writeSetting(QStringLiteral("Option5value"), QStringLiteral("1"));

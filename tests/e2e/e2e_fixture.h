@@ -22,6 +22,13 @@ inline QString screenshotPath(const QString &name)
     return QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/tests/e2e/") + name;
 }
 
+// The first X window whose title matches the pattern (xdotool's id), empty when there is none.
+QString windowWithTitle(const QString &titlePattern);
+
+// The junk log holds one run of the alchemy over the mailbox: its date line, then the three
+// junk messages' block under the account's name, all in code page 932.
+void expectOneJunkRun(const QByteArray &bytes);
+
 class EndToEndTest : public TempUserDirsTest {
 protected:
     static constexpr int kMessages = 5;
@@ -34,6 +41,8 @@ protected:
     virtual QString mailbox() const { return {}; }
     // The number of messages it holds.
     virtual int messageCount() const { return kMessages; }
+    // The account reads its mailbox over IMAP (INBOX, plain) instead of POP3.
+    virtual bool overImap() const { return false; }
 
     // Messages on the server now (STAT), or -1 when it cannot be asked.
     int serverCount();

@@ -3,7 +3,6 @@
 
 #include "e2e_fixture.h"
 
-#include "platform/codepage.h"
 #include "platform/single_instance.h"
 #include "pump.h"
 #include "settings/settings_store.h"
@@ -11,39 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
 #include <csignal>
-
-namespace {
-
-const QString kJunkBlock = QStringLiteral("[自宅]\r\n"
-                                          "From:Lucky Winner <promo@spam.example>\r\n"
-                                          "Subject:You have won a prize\r\n"
-                                          "\r\n"
-                                          "From:広告センター <ad@spam.example>\r\n"
-                                          "Subject:未承認広告※春のセール\r\n"
-                                          "\r\n"
-                                          "From:経理部 <billing@spam.example>\r\n"
-                                          "Subject:Invoice 2007\r\n"
-                                          "\r\n");
-
-// The junk log holds one run: the date line, then the block above, all in code page 932.
-void expectOneJunkRun(const QByteArray &bytes)
-{
-    ASSERT_FALSE(bytes.isEmpty());
-    EXPECT_EQ(platform::toAnsi(platform::fromAnsi(bytes)), bytes);
-    EXPECT_TRUE(bytes.contains(platform::toAnsi(QStringLiteral("Subject:未承認広告※春のセール"))));
-    const QString text = platform::fromAnsi(bytes);
-    static const QRegularExpression dateLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d -{45}\r\n"));
-    EXPECT_TRUE(dateLine.match(text).hasMatch()) << text.toStdString();
-    EXPECT_EQ(text.mid(text.indexOf(QLatin1Char('\n')) + 1), kJunkBlock);
-}
-
-// Pictures of the windows, left in the build folder to be looked at.
-} // namespace
 
 // The program's own parts wired as pomku wires them, looked at from inside.
 TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
@@ -125,12 +95,6 @@ TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
     ASSERT_TRUE(pomku.waitForStarted());
 
     // Done when the junk is gone from the server and the re-check has listed the rest.
-    auto windowWithTitle = [](const QString &title) {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-    };
     QString window;
     ASSERT_TRUE(testsupport::pumpUntil(
         [&] {

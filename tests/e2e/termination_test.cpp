@@ -1,6 +1,7 @@
 // A session that ends while pomku still asks its first-run question must end pomku too,
 // not leave it waiting behind a box nobody will ever answer.
 
+#include "e2e_fixture.h"
 #include "pump.h"
 #include "temp_user_dirs.h"
 
@@ -10,14 +11,6 @@
 #include <csignal>
 
 namespace {
-
-QString windowWithTitle(const QString &title)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
-    search.waitForFinished(5000);
-    return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-}
 
 class TerminationTest : public TempUserDirsTest {};
 

@@ -1,7 +1,7 @@
 // The wiring between the machine's wake-ups and the engine: nothing before the start sequence
 // is over, push connections told and reopened, and a wake held back while the user has
-// paused the timed checks (the menu, the list held open) until they run again. Without a
-// network, the runs of marked messages are held too.
+// paused the timed checks (the menu, the list held open) until they run again, as pushed mail is.
+// Without a network, the runs of marked messages are held too.
 
 #include "mailform_fixture.h"
 
@@ -72,17 +72,30 @@ TEST_F(EngineLinkWakeTest, NothingWakesBeforeTheStartSequenceIsOver)
     EXPECT_EQ(reopened, 1);
 }
 
-TEST_F(EngineLinkWakeTest, PausedTimedChecksHoldTheWakeUntilTheyRunAgain)
+// A wake and new mail a server pushed alike.
+TEST_F(EngineLinkWakeTest, PausedTimedChecksHoldTheWakeAndPushedMailUntilTheyRunAgain)
 {
+    const struct {
+        const char *what;
+        std::function<void()> news;
+    } cases[] = {
+        {"wake", [&] { link->wake(); }},
+        {"pushed mail", [&] { link->engine().checkAccounts({1}); }},
+    };
     form->finishLoad();
-    link->stopCheckTimer();
-    link->wake();
-    pumpFor(200);
-    EXPECT_EQ(server.connections, 0) << "the user is choosing rows";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = server.connections;
+        form->setEngineCaption(QString());
+        link->stopCheckTimer();
+        c.news();
+        pumpFor(200);
+        EXPECT_EQ(server.connections, before) << "the user is choosing rows";
 
-    link->startCheckTimer();
-    ASSERT_TRUE(checkEnded()) << form->windowTitle().toStdString();
-    EXPECT_EQ(server.connections, 1);
+        link->startCheckTimer();
+        ASSERT_TRUE(checkEnded()) << form->windowTitle().toStdString();
+        EXPECT_EQ(server.connections, before + 1);
+    }
 }
 
 TEST_F(EngineLinkWakeTest, TheNetworksStateReachesTheEngineThePushWatchesAndTheWords)

@@ -355,6 +355,49 @@ TEST_F(CheckCycleTest, NoAccountsEndsAtOnce)
     EXPECT_EQ(host.calls, QStringList({"freezeMascot", "ClearMarks", "clearMailList", "returnMascotToBase"}));
 }
 
+// Mail a server pushed reaches the list at once: a check of pushed accounts ends as soon as
+// none of them is left, without the step's second; between its accounts, and in a check of
+// every account, the step stays.
+TEST_F(CheckCycleTest, PushedCheckEndsWithoutTheStepOnceItsAccountsAreDone)
+{
+    const struct {
+        const char *what;
+        QSet<int> pushed; // empty: a check of every account
+        int steps;        // the step timer's seconds the check waits for
+    } cases[] = {
+        {"every account", {}, 2},
+        {"the first pushed", {1}, 0},
+        {"the last pushed", {2}, 0},
+        {"both pushed", {1, 2}, 1},
+    };
+    addAccount(1, server.port());
+    addAccount(2, server.port());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int ends = host.checkEnds;
+        if (c.pushed.isEmpty())
+            engine->checkmail(1);
+        else
+            engine->checkAccounts(c.pushed);
+        int steps = 0;
+        while (host.checkEnds == ends) {
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return engine->logontimer.isEnabled() || host.checkEnds > ends; }));
+            if (host.checkEnds > ends)
+                break;
+            // A step that passes by itself at once is none; a second's step is fired here.
+            testsupport::pumpFor(100);
+            if (engine->logontimer.isEnabled() && !engine->socket().isOpen()) {
+                ++steps;
+                engine->logontimer.fire();
+            }
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(table.check(1).mailCount, 3);
+        EXPECT_EQ(table.check(2).mailCount, 3);
+    }
+    EXPECT_EQ(server.connections, 2 + 1 + 1 + 2);
+}
+
 TEST_F(CheckCycleTest, RecheckAfterDeleteNeverFlagsNewMail)
 {
     addAccount(1, server.port());
