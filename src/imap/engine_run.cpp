@@ -79,6 +79,8 @@ void EngineRun::start()
     m_running = true;
     m_run = std::make_unique<MailboxRun>(m_port.account(), m_rows, std::move(t), m_sockets);
     m_run->silenceTimer().setInterval(kSilenceBackstopMs);
+    if (m_port.logging())
+        m_run->setLog([this](const QString &text) { m_port.log(text); });
     QObject::connect(m_run.get(), &MailboxRun::done, m_run.get(), [this] { ended(); });
     m_run->start();
 }

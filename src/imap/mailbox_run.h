@@ -33,6 +33,8 @@ public:
     bool notRecorded() const { return m_session.notRecorded(); }
     qint64 bytesReceived() const { return m_link.bytesReceived(); }
     bool waitingForSecret() const { return m_link.silenceHeld(); }
+    // The conversation log (see SocketLink::setLog); before start().
+    void setLog(std::function<void(const QString &)> log) { m_link.setLog(std::move(log)); }
     // The silence bound ("Timeupval" minutes in the program).
     platform::Timer &silenceTimer() { return m_link.silenceTimer(); }
 

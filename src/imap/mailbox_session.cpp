@@ -170,7 +170,9 @@ void MailboxSession::afterOpening()
 void MailboxSession::send(const QByteArray &command)
 {
     m_tag = m_tags.next();
-    m_port.send(m_tag + ' ' + command + "\r\n");
+    const QByteArray line = m_tag + ' ' + command;
+    m_port.send(line + "\r\n");
+    m_port.logSent(QString::fromUtf8(line));
 }
 
 void MailboxSession::select()

@@ -2,6 +2,7 @@
 
 #include "imap/session_port.h"
 
+#include "auth/log_mask.h"
 #include "auth/mechanism_choice.h"
 #include "auth/sasl_lines.h"
 
@@ -37,7 +38,15 @@ void Opening::secured(bool ok)
 void Opening::send(const QByteArray &command)
 {
     m_tag = m_tags.next();
-    m_port.send(m_tag + ' ' + command + "\r\n");
+    const QByteArray line = m_tag + ' ' + command;
+    m_port.send(line + "\r\n");
+    m_port.logSent(auth::commandForLog(QString::fromLatin1(line), false));
+}
+
+void Opening::sendAnswer(const QByteArray &line)
+{
+    m_port.send(line + "\r\n");
+    m_port.logSent(auth::commandForLog(QString::fromLatin1(line), true));
 }
 
 void Opening::askCapabilities()
@@ -119,6 +128,8 @@ void Opening::loginWithPassword(const QString &password)
     pieces->last() += "\r\n";
     m_state = State::Authenticating;
     m_port.send(pieces->takeFirst());
+    // The user's name and password may follow as literals: the line shows neither.
+    m_port.logSent(auth::commandForLog(QString::fromLatin1(m_tag) + QStringLiteral(" LOGIN ") + account.user, false));
     m_waitingPieces = *pieces;
 }
 
@@ -157,7 +168,7 @@ void Opening::answerChallenge(const Response &r)
     if (m_initialResponse && challenge && challenge->isEmpty()) {
         const QByteArray initial = *m_initialResponse;
         m_initialResponse.reset();
-        m_port.send(auth::responseLine(initial) + "\r\n");
+        sendAnswer(auth::responseLine(initial));
         return;
     }
     m_initialResponse.reset();
@@ -168,10 +179,10 @@ void Opening::answerChallenge(const Response &r)
         m_exchangeNote = step.note;
     if (step.kind == auth::ExchangeStep::Kind::Abort) {
         m_cancelled = true;
-        m_port.send(QByteArray(auth::kCancelLine) + "\r\n");
+        sendAnswer(auth::kCancelLine);
         return;
     }
-    m_port.send(auth::responseLine(step.response) + "\r\n");
+    sendAnswer(auth::responseLine(step.response));
 }
 
 void Opening::loginAnswered(const Response &r)

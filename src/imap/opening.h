@@ -62,6 +62,8 @@ public:
 
 private:
     void send(const QByteArray &command);
+    // An answer inside the SASL exchange: the log shows stars.
+    void sendAnswer(const QByteArray &line);
     void askCapabilities();
     void login();
     void haveSecret(const QString &secret);

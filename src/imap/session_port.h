@@ -41,6 +41,9 @@ public:
     // The login waits for the user (a keyring prompt) or a token command: the server's silence
     // meanwhile is no fault, the secret's own time limit bounds the wait.
     virtual void holdSilence(bool held) { (void)held; }
+    // The conversation log's line for the command just sent, as the user may read it (every
+    // secret masked, see auth/log_mask.h); nothing is shown of bytes sent without one.
+    virtual void logSent(const QString &shown) { (void)shown; }
 };
 
 // What a conversation on a connection hears; the link between socket and session calls it.

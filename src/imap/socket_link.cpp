@@ -1,5 +1,6 @@
 #include "imap/socket_link.h"
 
+#include "pop3/header_extraction.h"
 #include "pop3/resolve_host.h"
 
 #include <QMetaObject>
@@ -72,6 +73,8 @@ void SocketLink::onNotified(pop3::SockEvent event, int code)
         return;
     case pop3::SockEvent::Secured:
         m_securing = false;
+        if (m_log && code == 0)
+            m_log(QStringLiteral("TLS: ") + m_socket->tlsSession() + QStringLiteral("\r\n"));
         m_socket->select(m_outbox.isEmpty() ? pop3::SockEvent::Read : pop3::SockEvent::Write);
         m_conversation->secured(code == 0);
         if (code != 0)
@@ -98,6 +101,8 @@ void SocketLink::receiveOnce()
         return lost();
     }
     restartSilence();
+    if (m_log)
+        m_receivedForLog.append(buffer, n);
     m_reader.feed(QByteArrayView(buffer, n));
     while (m_reader.hasResponse() && !m_securing && m_conversation && !m_conversation->finished()
            && m_socket->isOpen())
@@ -106,6 +111,22 @@ void SocketLink::receiveOnce()
         m_conversation->protocolFault();
         close();
     }
+}
+
+void SocketLink::logSent(const QString &shown)
+{
+    if (!m_log)
+        return;
+    flushReceivedToLog();
+    m_log(shown + QStringLiteral("\r\n"));
+}
+
+void SocketLink::flushReceivedToLog()
+{
+    if (!m_log || m_receivedForLog.isEmpty())
+        return;
+    m_log(pop3::responseLogText(m_receivedForLog));
+    m_receivedForLog.clear();
 }
 
 void SocketLink::holdSilence(bool held)
@@ -188,6 +209,7 @@ void SocketLink::reportEnd()
     if (m_endReported)
         return;
     m_endReported = true;
+    flushReceivedToLog();
     QMetaObject::invokeMethod(this, [this] { Q_EMIT ended(); }, Qt::QueuedConnection);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace imap {
@@ -35,6 +36,10 @@ public:
     RowSink &rows() override { return m_rows; }
     void holdSilence(bool held) override;
     bool silenceHeld() const { return m_silenceHeld; }
+    void logSent(const QString &shown) override;
+    // The conversation log: what the session sent (as logSent shows it), what the server
+    // answered and the TLS session, when set.
+    void setLog(std::function<void(const QString &)> log) { m_log = std::move(log); }
 
     bool isOpen() const { return m_socket->isOpen(); }
     // The socket error of a failed connect or a lost connection (a WSA code), 0 when none.
@@ -56,6 +61,9 @@ private:
     void lost();
     void reportEnd();
     void restartSilence();
+    // The server's bytes since the last command, read as text as a whole: a receive may end
+    // inside a character.
+    void flushReceivedToLog();
 
     AccountSnapshot m_account;
     RowSink &m_rows;
@@ -68,6 +76,8 @@ private:
     qint64 m_bytesReceived = 0;
     bool m_securing = false;
     bool m_silenceHeld = false;
+    std::function<void(const QString &)> m_log;
+    QByteArray m_receivedForLog;
     bool m_endReported = false;
 };
 

@@ -210,3 +210,25 @@ TEST_F(EngineImapRunTest, CheckStartedInsideTheErrorBoxOfAFailedRunGoesThrough)
 }
 
 } // namespace
+
+namespace {
+
+// The list's "L" shows an IMAP account's conversation as it does a POP3 one's: what was sent
+// (the login masked) and what the server answered; nothing while the log is off.
+TEST_F(EngineImapRunTest, ConversationLogShowsTheExchangeWithTheLoginMasked)
+{
+    engine->options.Option8value = 1;
+    ASSERT_TRUE(check());
+    const QString log = engine->sockLog();
+    for (const char *part : {"* OK fake IMAP ready\r\n", " LOGIN ******************************\r\n",
+                             " EXAMINE \"INBOX\"\r\n", "* 3 EXISTS\r\n", " UID FETCH ", "Subject: fake 2", " LOGOUT\r\n"})
+        EXPECT_TRUE(log.contains(QLatin1String(part))) << part << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("secret"))) << log.toStdString();
+    EXPECT_LT(log.indexOf(QLatin1String(" LOGIN ")), log.indexOf(QLatin1String(" EXAMINE ")));
+
+    engine->options.Option8value = 0;
+    ASSERT_TRUE(check());
+    EXPECT_TRUE(engine->sockLog().isEmpty());
+}
+
+} // namespace

@@ -30,13 +30,16 @@ struct SessionRun {
     bool ended = false; // the run said once that it has ended
 };
 
-// silenceMs: the connection's bound on silence, when not the link's own.
+// silenceMs: the connection's bound on silence, when not the link's own; log: where the
+// conversation log goes, when wanted.
 inline SessionRun runSession(const settings::Account &account, imap::RowSink &rows, imap::SessionTask task,
-                             int timeoutMs = 10000, int silenceMs = 0)
+                             int timeoutMs = 10000, int silenceMs = 0, QString *log = nullptr)
 {
     imap::MailboxRun run(account, rows, std::move(task));
     if (silenceMs > 0)
         run.silenceTimer().setInterval(silenceMs);
+    if (log)
+        run.setLog([log](const QString &text) { *log += text; });
     int done = 0;
     QObject::connect(&run, &imap::MailboxRun::done, [&] { ++done; });
     run.start();

@@ -35,6 +35,21 @@ QStringList loggedMethods(const testsupport::DovecotServer &server, int atLeast)
     return methods;
 }
 
+// The conversation log names neither the password nor a token, in clear or inside a SASL
+// message (base64).
+void expectNoSecretIn(const QString &log)
+{
+    const auto holdsSecret = [](const QByteArray &text) {
+        return text.contains("secret") || text.contains("good-token") || text.contains("stolen-token");
+    };
+    EXPECT_FALSE(holdsSecret(log.toUtf8())) << log.toStdString();
+    static const QRegularExpression base64(QStringLiteral("[A-Za-z0-9+/]{8,}={0,2}"));
+    for (auto it = base64.globalMatch(log); it.hasNext();) {
+        const QString word = it.next().captured();
+        EXPECT_FALSE(holdsSecret(QByteArray::fromBase64(word.toLatin1()))) << word.toStdString();
+    }
+}
+
 // Dovecot with IMAP over TLS (self-signed, pinned), alice's one message, the password
 // mechanisms asked for and OAuth2 tokens checked against an endpoint that knows "good-token".
 class ImapLoginDovecotTest : public ::testing::Test {
@@ -99,8 +114,12 @@ TEST_F(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
         a.Authmech = auth::storeValue(c.choice);
         a.Tokencmd = c.tokenCommand;
         MailboxRows rows = imaptest::rowsFor(a);
-        const auto run = imaptest::runSession(a, rows, {SessionTask::Kind::Check, {}});
+        QString log;
+        const auto run = imaptest::runSession(a, rows, {SessionTask::Kind::Check, {}}, 10000, 0, &log);
         EXPECT_EQ(run.failure, c.failure) << run.text.toStdString();
+        expectNoSecretIn(log);
+        if (c.method)
+            EXPECT_TRUE(log.contains(QStringLiteral(" AUTHENTICATE %1").arg(QLatin1String(c.method)))) << log.toStdString();
         EXPECT_TRUE(run.ended);
         if (c.method) {
             EXPECT_EQ(rows.rows().size(), 1);
