@@ -4,6 +4,7 @@
 #include "auth/sasl_lines.h"
 #include "auth/server_offer.h"
 #include "platform/codepage.h"
+#include "pop3/mailbox_listing.h"
 #include "pop3/session_port.h"
 
 namespace pop3 {
@@ -42,6 +43,7 @@ void LoginStep::begin(const QByteArray &greeting)
     m_note.clear();
     m_failure = CheckFailure::ServerRefused;
     m_quitAfterFailure = true;
+    m_pipelining = false;
     m_state = State::Offer;
     send("CAPA", Cmd::Capa);
 }
@@ -77,8 +79,10 @@ void LoginStep::replied(const SentCommand &sent, const Reply &reply)
 
 void LoginStep::offered(const Reply &reply)
 {
-    if (reply.ok)
+    if (reply.ok) {
         m_offer = auth::offerFromPop3Capa(capaLines(reply));
+        m_pipelining = parseCapa(QByteArrayView(reply.text).sliced(reply.statusLine.size())).pipelining;
+    }
     m_offer.apopTimestamp = auth::apopTimestampOf(m_greeting);
     const settings::Account &account = m_port.account();
     auth::LoginSituation situation;

@@ -51,6 +51,8 @@ public:
     const QString &error() const { return m_error; }
     CheckFailure failure() const { return m_failure; }
     bool quitAfterFailure() const { return m_quitAfterFailure; }
+    // The CAPA before the login named PIPELINING: commands may go without waiting.
+    bool pipeliningOffered() const { return m_pipelining; }
 
 private:
     void offered(const Reply &reply);
@@ -78,6 +80,7 @@ private:
     QString m_error;
     CheckFailure m_failure = CheckFailure::ServerRefused;
     bool m_quitAfterFailure = true;
+    bool m_pipelining = false;
 };
 
 } // namespace pop3

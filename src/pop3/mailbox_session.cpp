@@ -161,9 +161,14 @@ void MailboxSession::startLogin()
 
 void MailboxSession::startListing()
 {
-    // What the server offers decides how the mailbox is read.
+    // What the server offers decides how the mailbox is read. A server that takes pipelined
+    // commands hears STAT with it: a round trip less on a slow link.
     m_state = SessionState::Listing;
-    command("CAPA", Cmd::Capa);
+    m_statWithCapa = m_login.pipeliningOffered();
+    if (!m_statWithCapa)
+        return command("CAPA", Cmd::Capa);
+    m_port.send("CAPA", SentCommand{Cmd::Capa});
+    command("STAT", Cmd::Stat);
 }
 
 void MailboxSession::onListing(const SessionEvent &event)
@@ -175,7 +180,8 @@ void MailboxSession::onListing(const SessionEvent &event)
     switch (event.sent->cmd) {
     case Cmd::Capa:
         m_listing.capabilities = reply.ok ? parseCapa(body) : Capabilities();
-        command("STAT", Cmd::Stat);
+        if (!m_statWithCapa)
+            command("STAT", Cmd::Stat);
         return;
     case Cmd::Stat: {
         const std::optional<StatReply> stat = reply.ok ? parseStat(statusText(reply)) : std::nullopt;

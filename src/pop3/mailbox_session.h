@@ -93,6 +93,7 @@ private:
     SessionOutcome m_outcome;
     bool m_tlsPending = false;  // POP3S: the handshake comes before the greeting
     bool m_quitAccepted = false;
+    bool m_statWithCapa = false; // STAT went out with the listing's CAPA
 };
 
 } // namespace pop3

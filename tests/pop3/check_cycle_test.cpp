@@ -70,6 +70,33 @@ TEST_F(CheckCycleTest, ChangedMailboxIsFetchedWithOneTopPerMessage)
     EXPECT_FALSE(engine->socket().isOpen()) << "the teardown closes the connection";
 }
 
+TEST_F(CheckCycleTest, StatGoesWithTheListingsCapaOnlyToAServerThatPipelines)
+{
+    addAccount(1, server.port());
+    const struct {
+        QList<QByteArray> capabilities;
+        bool statBeforeCapaAnswer;
+    } cases[] = {{{"UIDL", "PIPELINING"}, true}, {{"UIDL"}, false}, {{}, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.capabilities.join(' ').toStdString());
+        server.capabilities = c.capabilities;
+        server.commands.clear();
+        int capas = 0;
+        // The CAPA after the login is never answered.
+        server.script = [&](const QByteArray &command) -> std::optional<FakeReply> {
+            if (command == "CAPA" && ++capas == 2)
+                return FakeReply::silence();
+            return std::nullopt;
+        };
+        engine->checkmail(1);
+        ASSERT_TRUE(run([&] { return capas == 2; }));
+        testsupport::pumpFor(100);
+        EXPECT_EQ(server.commands.contains("STAT"), c.statBeforeCapaAnswer) << texts(server.commands).join(u'|').toStdString();
+        engine->timeuptimer.fire(); // gives the silent session up
+        ASSERT_TRUE(run([&] { return !engine->runUnderway(); }));
+    }
+}
+
 TEST_F(CheckCycleTest, UnchangedMailboxCostsUserPassStatQuitAndStillCounts)
 {
     addAccount(1, server.port());
