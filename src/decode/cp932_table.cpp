@@ -62,10 +62,11 @@ public:
                 giveBackAt = i + piece;
             }
             // Mail is mostly ASCII, which the converter keeps as it is: at a character's start
-            // eight such bytes are taken at once.
+            // eight such bytes are taken at once, up to the next hand-back.
             if (m_asciiAsIs) {
+                const qsizetype end = input ? qMin(n, giveBackAt) : n;
                 std::uint64_t word;
-                while (n - i >= 8 && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080u) == 0)) {
+                while (end - i >= 8 && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080u) == 0)) {
                     put.ascii(p + i);
                     i += 8;
                 }
