@@ -20,6 +20,20 @@ QString windowWithTitle(const QString &titlePattern)
     return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
 }
 
+void expectTheMailboxListedAsNew(const mailform::MailForm &form)
+{
+    const mailform::MailGrid *grid = form.lvwMailBox();
+    ASSERT_EQ(grid->rowCountWithHeader(), 6);
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
+    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("会議の資料について"));
+    EXPECT_EQ(grid->cellText(4, 3), QStringLiteral("広告センター <ad@spam.example>"));
+    EXPECT_EQ(grid->cellText(4, 4), QStringLiteral("未承認広告※春のセール"));
+    EXPECT_TRUE(grid->hasCellPicture(5, 2)) << "the multipart message shows the clip";
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(grid->cellText(r, 0), QStringLiteral("N")) << r;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
+}
+
 void expectOneJunkRun(const QByteArray &bytes)
 {
     static const QString junkBlock = QStringLiteral("[自宅]\r\n"

@@ -29,6 +29,10 @@ QString windowWithTitle(const QString &titlePattern);
 // junk messages' block under the account's name, all in code page 932.
 void expectOneJunkRun(const QByteArray &bytes);
 
+// The list after the check at start: the five messages of the mailbox, decoded, each with its
+// "N", the clip on the multipart one, and the caption's count.
+void expectTheMailboxListedAsNew(const mailform::MailForm &form);
+
 class EndToEndTest : public TempUserDirsTest {
 protected:
     static constexpr int kMessages = 5;

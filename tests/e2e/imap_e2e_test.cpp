@@ -131,14 +131,7 @@ TEST_F(ImapEndToEndTest, ListAlchemyPushRetrieveDeleteAndAHeldListOnAnImapInbox)
 
     // The check at start lists all five, decoded, with "N".
     ASSERT_TRUE(pumpUntil([&] { return grid->rowCountWithHeader() == 6; }, 20000)) << pomku.form.windowTitle().toStdString();
-    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
-    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("会議の資料について"));
-    EXPECT_EQ(grid->cellText(4, 3), QStringLiteral("広告センター <ad@spam.example>"));
-    EXPECT_EQ(grid->cellText(4, 4), QStringLiteral("未承認広告※春のセール"));
-    EXPECT_TRUE(grid->hasCellPicture(5, 2)) << "the multipart message shows the clip";
-    for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(grid->cellText(r, 0), QStringLiteral("N")) << r;
-    EXPECT_EQ(pomku.form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
+    expectTheMailboxListedAsNew(pomku.form);
     pomku.form.grab().save(screenshotPath(QStringLiteral("imap_list_first_check.png")));
 
     // After the arrival the alchemy moves exactly the junk into Junk; the re-check lists the rest.

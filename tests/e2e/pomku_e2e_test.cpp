@@ -27,14 +27,7 @@ TEST_F(EndToEndTest, ListFillsJunkIsLoggedAndRemovedGoodMailStays)
     // The first check lists all five with their "N" mark, decoded.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return pomku.form.lvwMailBox()->rowCountWithHeader() == 6; }, 20000));
     const mailform::MailGrid *grid = pomku.form.lvwMailBox();
-    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("山田 太郎 <yamada@example.jp>"));
-    EXPECT_EQ(grid->cellText(1, 4), QStringLiteral("会議の資料について"));
-    EXPECT_EQ(grid->cellText(4, 3), QStringLiteral("広告センター <ad@spam.example>"));
-    EXPECT_EQ(grid->cellText(4, 4), QStringLiteral("未承認広告※春のセール"));
-    EXPECT_TRUE(grid->hasCellPicture(5, 2)) << "the multipart message shows the clip";
-    for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(grid->cellText(r, 0), QStringLiteral("N")) << r;
-    EXPECT_EQ(pomku.form.windowTitle(), QStringLiteral("5通のメールが届いてるぜ!"));
+    expectTheMailboxListedAsNew(pomku.form);
     pomku.form.grab().save(screenshotPath(QStringLiteral("list_first_check.png")));
 
     // After the arrival the alchemy removes the junk and the re-check lists what is left,
