@@ -8,7 +8,7 @@
 //     (delivered outside the timing, through Dovecot's delivery agent). Target: at or under
 //     0.2x the full check.
 //   BM_ImapIncrementalFloor10000: the same commands from a minimal blocking client (LOGIN,
-//     EXAMINE, UID SEARCH ALL, UID FETCH of the new UID, LOGOUT), each waited for: the floor of
+//     EXAMINE, UID SEARCH UID <old UIDNEXT>:*, UID FETCH of the new UID, LOGOUT), each waited for: the floor of
 //     the incremental check, with each step's time as a counter.
 //   Each of the three for a folder kept as a maildir (/0) and as an sdbox (/1). Dovecot reads
 //   the maildir's directory again at the first open after a delivery (0.75-0.93 s for 10,000
@@ -176,9 +176,12 @@ void BM_ImapIncrementalFloor10000(benchmark::State &state)
         if (!client.connectTo(f.server.imapPort()) || !client.login("alice", "secret"))
             return state.SkipWithError("no login");
         lap("login_ms");
-        client.command("EXAMINE \"INBOX\"");
+        const QByteArray examined = client.command("EXAMINE \"INBOX\"");
         lap("examine_ms");
-        const QByteArray search = client.command("UID SEARCH ALL");
+        // The engine's search of an incremental check: the UIDs from the UIDNEXT it knew.
+        const qsizetype at = examined.indexOf("[UIDNEXT ") + 9;
+        const quint32 uidNext = examined.mid(at, examined.indexOf(']', at) - at).toUInt();
+        const QByteArray search = client.command("UID SEARCH UID " + QByteArray::number(uidNext - 1) + ":*");
         lap("search_ms");
         const QByteArray line = search.left(search.indexOf("\r\n"));
         const QByteArray last = line.mid(line.lastIndexOf(' ') + 1);

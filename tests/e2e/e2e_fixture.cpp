@@ -20,6 +20,20 @@ QString windowWithTitle(const QString &titlePattern)
     return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
 }
 
+bool startRealPomku(QProcess &pomku)
+{
+    for (int slot = 0; slot < 6; ++slot)
+        settings::writeSetting(QStringLiteral("Hotkeynum%1").arg(slot), QStringLiteral("0"));
+    const QString binary = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/app/pomku");
+    if (!QFile::exists(binary)) {
+        ADD_FAILURE() << binary.toStdString() << " is missing";
+        return false;
+    }
+    pomku.setProcessChannelMode(QProcess::ForwardedChannels);
+    pomku.start(binary, {});
+    return pomku.waitForStarted();
+}
+
 void expectTheMailboxListedAsNew(const mailform::MailForm &form)
 {
     const mailform::MailGrid *grid = form.lvwMailBox();

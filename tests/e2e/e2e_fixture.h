@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 
 // Where a test leaves the screenshot `name` (the build folder's tests/e2e/).
@@ -24,6 +25,10 @@ inline QString screenshotPath(const QString &name)
 
 // The first X window whose title matches the pattern (xdotool's id), empty when there is none.
 QString windowWithTitle(const QString &titlePattern);
+
+// The real pomku of this build started on the shared display, its global keys left off (they
+// would take Ctrl+F2..F7 from the hot-key tests); false when it did not start.
+bool startRealPomku(QProcess &pomku);
 
 // The junk log holds one run of the alchemy over the mailbox: its date line, then the three
 // junk messages' block under the account's name, all in code page 932.

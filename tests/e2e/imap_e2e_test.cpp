@@ -246,16 +246,9 @@ TEST_F(ImapEndToEndTest, RealPomkuMovesJunkHearsPushedMailAndEndsCleanly)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "needs an X display (scripts/test runs this under Xvfb)";
-    // Its global keys would take Ctrl+F2..F7 from the hot-key tests sharing this X display.
-    for (int slot = 0; slot < 6; ++slot)
-        settings::writeSetting(QStringLiteral("Hotkeynum%1").arg(slot), QStringLiteral("0"));
     settings::writeSetting(QStringLiteral("Checktimerval"), QStringLiteral("60"));
-    const QString binary = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/app/pomku");
-    ASSERT_TRUE(QFile::exists(binary)) << binary.toStdString();
     QProcess pomku;
-    pomku.setProcessChannelMode(QProcess::ForwardedChannels);
-    pomku.start(binary, {});
-    ASSERT_TRUE(pomku.waitForStarted());
+    ASSERT_TRUE(startRealPomku(pomku));
 
     ASSERT_TRUE(pumpUntil(
         [&] {

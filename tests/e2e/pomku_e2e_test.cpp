@@ -77,15 +77,8 @@ TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "needs an X display (scripts/test runs this under Xvfb)";
-    // Its global keys would take Ctrl+F2..F7 from the hot-key tests sharing this X display.
-    for (int slot = 0; slot < 6; ++slot)
-        settings::writeSetting(QStringLiteral("Hotkeynum%1").arg(slot), QStringLiteral("0"));
-    const QString binary = QString::fromLocal8Bit(qgetenv("POMKU_BINARY_DIR")) + QStringLiteral("/app/pomku");
-    ASSERT_TRUE(QFile::exists(binary)) << binary.toStdString();
     QProcess pomku;
-    pomku.setProcessChannelMode(QProcess::ForwardedChannels);
-    pomku.start(binary, {});
-    ASSERT_TRUE(pomku.waitForStarted());
+    ASSERT_TRUE(startRealPomku(pomku));
 
     // Done when the junk is gone from the server and the re-check has listed the rest.
     QString window;
@@ -104,7 +97,7 @@ TEST_F(EndToEndTest, RealPomkuChecksRemovesJunkAndStoresItsStateAtExit)
 
     // A second start is refused and changes nothing.
     QProcess second;
-    second.start(binary, {});
+    second.start(pomku.program(), {});
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !windowWithTitle(QStringLiteral("^ポムク LAN$")).isEmpty(); }, 20000));
     const QString box = windowWithTitle(QStringLiteral("^ポムク LAN$"));
     // Return through the server's own keyboard, pressed and released there: sent to a window

@@ -285,6 +285,17 @@ protected:
         return out;
     }
     void mark(int m, int a) { table.entry(m, a).junkMark = -1; }
+    // The command lines the engine sent since the last call (a pipelined batch is one send).
+    QStringList sentCommands()
+    {
+        QStringList out;
+        for (const QByteArray &bytes : socket->sent)
+            for (const QByteArray &line : bytes.split('\n'))
+                if (!line.isEmpty())
+                    out.append(QString::fromLatin1(line.chopped(1)));
+        socket->sent.clear();
+        return out;
+    }
 
     pop3::MailTable table;
     RecordingHost host;

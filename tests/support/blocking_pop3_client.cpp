@@ -1,6 +1,7 @@
 #include "blocking_pop3_client.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -116,6 +117,22 @@ std::pair<int, qint64> BlockingPop3Client::stat()
     if (words.size() < 3 || words[0] != "+OK")
         return {-1, -1};
     return {words[1].toInt(), words[2].toLongLong()};
+}
+
+QStringList subjectsOnServer(uint16_t port, const QByteArray &user, const QByteArray &pass)
+{
+    BlockingPop3Client client;
+    QStringList subjects;
+    if (!client.connectTo(port) || !client.login(user, pass))
+        return {QStringLiteral("(no login)")};
+    const int count = client.stat().first;
+    for (int n = 1; n <= count; ++n) {
+        const QByteArray top = client.multiLine("TOP " + QByteArray::number(n) + " 0");
+        const qsizetype at = top.indexOf("\r\nSubject: ");
+        subjects.append(QString::fromLatin1(top.mid(at + 11, top.indexOf("\r\n", at + 2) - at - 11)));
+    }
+    client.command("QUIT");
+    return subjects;
 }
 
 } // namespace testsupport

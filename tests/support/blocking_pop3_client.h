@@ -3,6 +3,7 @@
 // to look at a mailbox from outside the engine; the benchmark uses it as the floor.
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -34,5 +35,9 @@ private:
     int m_fd = -1;
     QByteArray m_buf;
 };
+
+// The subjects of a mailbox as the server has it now, by message number (TOP n 0 of each);
+// "(no login)" alone when it cannot be asked.
+QStringList subjectsOnServer(uint16_t port, const QByteArray &user, const QByteArray &pass);
 
 } // namespace testsupport

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -156,6 +157,23 @@ bool DovecotServer::imapAnswers() const
         return false;
     probe.command("LOGOUT");
     return true;
+}
+
+QStringList DovecotServer::loginMethods(const QByteArray &service, const QByteArray &user, int atLeast) const
+{
+    const QRegularExpression login(QStringLiteral("%1-login: Info: Login: user=<%2>, method=([A-Z0-9-]+)")
+                                       .arg(QString::fromLatin1(service), QString::fromLatin1(user)));
+    QStringList methods;
+    for (int i = 0; i < 100; ++i) {
+        methods.clear();
+        auto it = login.globalMatch(logText());
+        while (it.hasNext())
+            methods.append(it.next().captured(1));
+        if (methods.size() >= atLeast)
+            break;
+        QThread::msleep(20);
+    }
+    return methods;
 }
 
 QString DovecotServer::logText() const

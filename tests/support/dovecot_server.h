@@ -60,6 +60,9 @@ public:
     bool deliverByAgent(const QByteArray &user, const QByteArray &rawMessage) const;
     QString error() const { return m_error; }
     QString logText() const;
+    // The methods of a user's logins to `service` ("pop3", "imap") as the log names them, in
+    // order; waits a moment for at least `atLeast` of them.
+    QStringList loginMethods(const QByteArray &service, const QByteArray &user, int atLeast) const;
 
     // Drops messages into the user's maildir, numbered after what is there already: the
     // server gives them numbers in this order. Raw messages with CR LF line ends.

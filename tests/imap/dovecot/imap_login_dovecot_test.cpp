@@ -9,7 +9,6 @@
 #include "test_certificates.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -17,23 +16,6 @@ using namespace imap;
 using auth::Mechanism;
 
 namespace {
-
-// The methods of alice's IMAP logins as Dovecot's log names them, waiting a moment for a line.
-QStringList loggedMethods(const testsupport::DovecotServer &server, int atLeast)
-{
-    static const QRegularExpression login(QStringLiteral("imap-login: Info: Login: user=<alice>, method=([A-Z0-9-]+)"));
-    QStringList methods;
-    for (int i = 0; i < 100; ++i) {
-        methods.clear();
-        auto it = login.globalMatch(server.logText());
-        while (it.hasNext())
-            methods.append(it.next().captured(1));
-        if (methods.size() >= atLeast)
-            break;
-        QThread::msleep(20);
-    }
-    return methods;
-}
 
 // The conversation log names neither the password nor a token, in clear or inside a SASL
 // message (base64).
@@ -118,19 +100,18 @@ TEST_F(ImapLoginDovecotTest, EachMechanismAndTokenCommand)
         const auto run = imaptest::runSession(a, rows, {SessionTask::Kind::Check, {}}, 10000, 0, &log);
         EXPECT_EQ(run.failure, c.failure) << run.text.toStdString();
         expectNoSecretIn(log);
-        if (c.method)
-            EXPECT_TRUE(log.contains(QStringLiteral(" AUTHENTICATE %1").arg(QLatin1String(c.method)))) << log.toStdString();
         EXPECT_TRUE(run.ended);
         if (c.method) {
+            EXPECT_TRUE(log.contains(QStringLiteral(" AUTHENTICATE %1").arg(QLatin1String(c.method)))) << log.toStdString();
             EXPECT_EQ(rows.rows().size(), 1);
             ++logins;
-            EXPECT_EQ(loggedMethods(server, logins).value(logins - 1), QString::fromLatin1(c.method));
+            EXPECT_EQ(server.loginMethods("imap", "alice", logins).value(logins - 1), QString::fromLatin1(c.method));
         } else {
             EXPECT_TRUE(run.text.contains(c.textPart)) << run.text.toStdString();
             EXPECT_TRUE(rows.rows().isEmpty());
         }
     }
-    EXPECT_EQ(loggedMethods(server, logins).size(), logins) << server.logText().toStdString();
+    EXPECT_EQ(server.loginMethods("imap", "alice", logins).size(), logins) << server.logText().toStdString();
 }
 
 TEST_F(ImapLoginDovecotTest, ATokenCommandTakingItsTimeIsNoSilence)

@@ -36,32 +36,10 @@ protected:
         ASSERT_TRUE(dovecot.start()) << dovecot.error().toStdString();
     }
 
-    // The command lines the engine sent since the last call (a pipelined batch is one send).
-    QStringList sentCommands()
-    {
-        QStringList out;
-        for (const QByteArray &bytes : socket->sent)
-            for (const QByteArray &line : bytes.split('\n'))
-                if (!line.isEmpty())
-                    out.append(QString::fromLatin1(line.chopped(1)));
-        socket->sent.clear();
-        return out;
-    }
     // Subjects of the user's mailbox as Dovecot has it now, by message number.
     QStringList serverSubjects(const QByteArray &user = "alice", const QByteArray &pass = "secret")
     {
-        BlockingPop3Client client;
-        EXPECT_TRUE(client.connectTo(dovecot.port()));
-        EXPECT_TRUE(client.login(user, pass));
-        QStringList subjects;
-        const int count = client.stat().first;
-        for (int n = 1; n <= count; ++n) {
-            const QByteArray top = client.multiLine("TOP " + QByteArray::number(n) + " 0");
-            const qsizetype at = top.indexOf("\r\nSubject: ");
-            subjects.append(QString::fromLatin1(top.mid(at + 11, top.indexOf("\r\n", at + 2) - at - 11)));
-        }
-        client.command("QUIT");
-        return subjects;
+        return testsupport::subjectsOnServer(dovecot.port(), user, pass);
     }
     QStringList listedSubjects(int a = 1) const
     {

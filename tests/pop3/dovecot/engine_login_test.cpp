@@ -13,8 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QThread>
 
 using pop3test::EngineTest;
 using testsupport::DovecotServer;
@@ -56,32 +54,7 @@ protected:
         a.Tokencmd = tokenCommand;
         settings::saveadata(1, a);
     }
-    QStringList sentCommands()
-    {
-        QStringList out;
-        for (const QByteArray &bytes : socket->sent)
-            for (const QByteArray &line : bytes.split('\n'))
-                if (!line.isEmpty())
-                    out.append(QString::fromLatin1(line.chopped(1)));
-        socket->sent.clear();
-        return out;
-    }
-    // The methods of alice's logins as Dovecot's log names them, waiting a moment for a line.
-    QStringList loggedMethods(int atLeast)
-    {
-        static const QRegularExpression login(QStringLiteral("Login: user=<alice>, method=([A-Z0-9-]+)"));
-        QStringList methods;
-        for (int i = 0; i < 100; ++i) {
-            methods.clear();
-            auto it = login.globalMatch(dovecot.logText());
-            while (it.hasNext())
-                methods.append(it.next().captured(1));
-            if (methods.size() >= atLeast)
-                break;
-            QThread::msleep(20);
-        }
-        return methods;
-    }
+    QStringList loggedMethods(int atLeast) const { return dovecot.loginMethods("pop3", "alice", atLeast); }
     // No line of the login that carries a secret is in the conversation log: beyond the first
     // two words of AUTH and APOP, every answer inside the exchange, PASS.
     void expectLogHidesTheLogin(const QStringList &sent)

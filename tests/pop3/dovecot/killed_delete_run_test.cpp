@@ -101,21 +101,7 @@ protected:
         engine->setJunkCounter(settings::readInt32(QStringLiteral("Pomkucnt"), 0));
     }
 
-    QStringList serverSubjects()
-    {
-        BlockingPop3Client client;
-        EXPECT_TRUE(client.connectTo(dovecot.port()));
-        EXPECT_TRUE(client.login("alice", "secret"));
-        QStringList subjects;
-        const int count = client.stat().first;
-        for (int n = 1; n <= count; ++n) {
-            const QByteArray top = client.multiLine("TOP " + QByteArray::number(n) + " 0");
-            const qsizetype at = top.indexOf("\r\nSubject: ");
-            subjects.append(QString::fromLatin1(top.mid(at + 11, top.indexOf("\r\n", at + 2) - at - 11)));
-        }
-        client.command("QUIT");
-        return subjects;
-    }
+    QStringList serverSubjects() { return testsupport::subjectsOnServer(dovecot.port(), "alice", "secret"); }
     static QByteArray fileBytes(const QString &name)
     {
         QFile f(settings::dataFilePath(name));
