@@ -132,17 +132,6 @@ void appendUcs4(QString &out, const char32_t *from, const char32_t *to)
     const qsizetype used = out.size();
     out.resize(used + 2 * (to - from)); // room for a surrogate pair each
     char16_t *dst = reinterpret_cast<char16_t *>(out.data()) + used;
-    // Characters beyond the first plane are rare in mail: without them the copy is a plain
-    // narrowing loop the compiler vectorises.
-    bool oneUnitEach = true;
-    for (const char32_t *c = from; c != to; ++c)
-        oneUnitEach &= *c < 0x10000;
-    if (oneUnitEach) {
-        for (const char32_t *c = from; c != to; ++c)
-            *dst++ = char16_t(*c);
-        out.truncate(used + (to - from));
-        return;
-    }
     for (const char32_t *c = from; c != to; ++c) {
         if (*c < 0x10000) {
             *dst++ = char16_t(*c);
@@ -262,14 +251,14 @@ private:
 // Code page 932 bytes of a label that names SoftBank: its emoji 0xFBxx, which code page 932
 // reads as IBM kanji, are taken out before the rest goes to the converter. The pieces between
 // them end and start at whole characters, so each converts as it would within the whole.
-std::optional<QString> softBankToText(iconv_t cd, QByteArrayView bytes)
+std::optional<QString> softBankToText(QByteArrayView bytes)
 {
     QString out;
     qsizetype from = 0;
     const auto flushTo = [&](qsizetype to) {
         if (to <= from)
             return true;
-        auto piece = convert(cd, bytes.sliced(from, to - from));
+        auto piece = cp932ToText(bytes.sliced(from, to - from));
         if (!piece)
             return false;
         out += *piece;
@@ -298,13 +287,12 @@ std::optional<QString> softBankToText(iconv_t cd, QByteArrayView bytes)
 std::optional<QString> convertLabelled(const ConverterFor &converter, QByteArrayView bytes, QByteArrayView charset,
                                        Carrier sender, ConsumedBytes *input = nullptr)
 {
-    const iconv_t cd = converter.handle();
     if (!converter.isCp932())
-        return convert(cd, bytes, input);
+        return convert(converter.handle(), bytes, input);
     const Carrier carrier = carrierOf(charset, sender);
     std::optional<QString> text;
     if (carrier == Carrier::SoftBank) {
-        text = softBankToText(cd, bytes);
+        text = softBankToText(bytes);
         if (input && text)
             input->readAll();
     } else {
