@@ -101,8 +101,13 @@ void SocketLink::receiveOnce()
         return lost();
     }
     restartSilence();
-    if (m_log)
-        m_receivedForLog.append(buffer, n);
+    if (m_log) {
+        // A server may answer one command with any number of responses: the log keeps the
+        // first of them and counts the rest.
+        const qint64 kept = qMin<qint64>(n, qMax<qint64>(0, kMaxLoggedPerCommand - m_receivedForLog.size()));
+        m_receivedForLog.append(buffer, kept);
+        m_receivedNotLogged += n - kept;
+    }
     m_reader.feed(QByteArrayView(buffer, n));
     while (m_reader.hasResponse() && !m_securing && m_conversation && !m_conversation->finished()
            && m_socket->isOpen())
@@ -125,8 +130,12 @@ void SocketLink::flushReceivedToLog()
 {
     if (!m_log || m_receivedForLog.isEmpty())
         return;
-    m_log(pop3::responseLogText(m_receivedForLog));
+    QString text = pop3::responseLogText(m_receivedForLog);
+    if (m_receivedNotLogged > 0)
+        text += QStringLiteral("\r\n(あと%1バイトは省いたぜ)\r\n").arg(m_receivedNotLogged);
+    m_log(text);
     m_receivedForLog.clear();
+    m_receivedNotLogged = 0;
 }
 
 void SocketLink::holdSilence(bool held)

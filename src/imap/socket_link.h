@@ -19,6 +19,8 @@ class SocketLink : public QObject, public SessionPort {
     Q_OBJECT
 public:
     static constexpr int kDefaultSilenceMs = 60 * 1000;
+    // What the conversation log keeps of the server's bytes between two commands.
+    static constexpr qsizetype kMaxLoggedPerCommand = qsizetype(4) * 1024 * 1024;
 
     SocketLink(AccountSnapshot account, RowSink &rows, std::unique_ptr<pop3::PopSocket> socket = {},
                QObject *parent = nullptr);
@@ -78,6 +80,7 @@ private:
     bool m_silenceHeld = false;
     std::function<void(const QString &)> m_log;
     QByteArray m_receivedForLog;
+    qint64 m_receivedNotLogged = 0;
     bool m_endReported = false;
 };
 

@@ -8,8 +8,6 @@
 #include "introspection_endpoint.h"
 #include "test_certificates.h"
 
-#include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,19 +30,10 @@ auth::LoginSecret alice(const QByteArray &password = kPassword)
 }
 
 // The method Dovecot's log names for alice's n-th login (from 1), waiting a moment for the line.
+// The method of alice's n-th POP3 login as Dovecot's log names it.
 QString loggedMethod(const DovecotServer &server, int n)
 {
-    static const QRegularExpression login(QStringLiteral("Login: user=<alice>, method=([A-Z0-9-]+)"));
-    for (int i = 0; i < 100; ++i) {
-        QStringList methods;
-        auto it = login.globalMatch(server.logText());
-        while (it.hasNext())
-            methods.append(it.next().captured(1));
-        if (methods.size() >= n)
-            return methods.at(n - 1);
-        QThread::msleep(20);
-    }
-    return {};
+    return server.loginMethods("pop3", "alice", n).value(n - 1);
 }
 
 bool sentContains(const Pop3LoginClient &client, const QByteArray &what)

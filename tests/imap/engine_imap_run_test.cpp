@@ -231,4 +231,24 @@ TEST_F(EngineImapRunTest, ConversationLogShowsTheExchangeWithTheLoginMasked)
     EXPECT_TRUE(engine->sockLog().isEmpty());
 }
 
+TEST_F(EngineImapRunTest, ConversationLogKeepsABoundedPartOfAFlood)
+{
+    engine->options.Option8value = 1;
+    // Six MiB of untagged chatter before the folder's own answer.
+    const QByteArray flood = QByteArray("* OK chatter\r\n").repeated(6 * 1024 * 1024 / 14);
+    server.script = [&](const QByteArray &tag, const QByteArray &line) -> std::optional<FakeImapReply> {
+        if (!line.startsWith("EXAMINE"))
+            return std::nullopt;
+        FakeImapReply reply = server.defaultReply(tag, line);
+        reply.chunks.prepend(flood);
+        return reply;
+    };
+    ASSERT_TRUE(check());
+    EXPECT_EQ(table.check(1).mailCount, 3);
+    const QString log = engine->sockLog();
+    EXPECT_LT(log.size(), 5 * 1024 * 1024);
+    EXPECT_TRUE(log.contains(QStringLiteral("バイトは省いたぜ)"))) << log.right(300).toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String(" UID FETCH "))) << "the log goes on after the flood";
+}
+
 } // namespace

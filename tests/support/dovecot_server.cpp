@@ -164,7 +164,9 @@ QStringList DovecotServer::loginMethods(const QByteArray &service, const QByteAr
     const QRegularExpression login(QStringLiteral("%1-login: Info: Login: user=<%2>, method=([A-Z0-9-]+)")
                                        .arg(QString::fromLatin1(service), QString::fromLatin1(user)));
     QStringList methods;
-    for (int i = 0; i < 100; ++i) {
+    // The login process writes its line a moment after the login; under the sanitizers and
+    // a loaded machine that moment is long.
+    for (int i = 0; i < 250; ++i) {
         methods.clear();
         auto it = login.globalMatch(logText());
         while (it.hasNext())
